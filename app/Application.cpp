@@ -1,0 +1,45 @@
+#include "app/Application.h"
+
+#include "widgets/TClassicStyle.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The bitmap UI font makes the font engine complain about its bearings on
+// every use; the complaint says nothing about the program.
+void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("minimum bearings")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+void InitialiseApplication(QApplication& application) {
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(messageFilter);
+
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+
+    auto* style = new TClassicStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(font);
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/setup.ico")));
+    application.setQuitOnLastWindowClosed(false);
+    application.setApplicationName(QStringLiteral("brevix-setup"));
+}

@@ -1,0 +1,62 @@
+#include "app/PageRegistry.h"
+
+#include "pages/UEnd.h"
+#include "pages/UExit.h"
+#include "pages/UFreeSpace.h"
+#include "pages/UInstall1.h"
+#include "pages/UInstall2.h"
+#include "pages/UInstall4.h"
+#include "pages/UInstall5.h"
+#include "pages/UInstallation.h"
+#include "pages/UOnExit.h"
+#include "pages/UReboot.h"
+#include "pages/Uinstall3.h"
+#include "pages/Uprepear1.h"
+
+template <typename T> T* PageRegistry::create(int index) {
+    auto page = std::make_unique<T>(*this);
+    T* raw = page.get();
+    m_owned[index] = std::move(page);
+    m_pages[index] = raw;
+    raw->FormCreate();
+    return raw;
+}
+
+PageRegistry::PageRegistry() {
+    m_fmPrepear1 = create<TfmPrepear1>(0);
+    m_fmOnExit = create<TfmOnExit>(1);
+    m_fmExit = create<TfmExit>(2);
+    m_fmInstall1 = create<TfmInstall1>(3);
+    m_fmInstall2 = create<TfmInstall2>(4);
+    m_fmInstall3 = create<TfmInstall3>(5);
+    m_fmInstall4 = create<TfmInstall4>(6);
+    m_fmInstall5 = create<TfmInstall5>(7);
+    m_fmInstall = create<TfmInstall>(8);
+    m_fmReboot = create<TfmReboot>(9);
+    m_fmEnd = create<TfmEnd>(10);
+    m_fmFreeSpace = create<TfmFreeSpace>(11);
+
+    connect(&m_title, &ApplicationTitle::changed, this, [this](const QString& text) {
+        for (TPage* page : m_pages)
+            page->setWindowIconText(text);
+    });
+}
+
+PageRegistry::~PageRegistry() {
+    // Later pages may refer to earlier ones while they go.
+    for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
+        it->reset();
+}
+
+TPage* PageRegistry::page(QStringView formName) const {
+    for (TPage* page : m_pages) {
+        if (page && page->formName() == formName)
+            return page;
+    }
+    return nullptr;
+}
+
+void PageRegistry::Terminate() {
+    m_terminated = true;
+    emit terminateRequested();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/ApplicationTitle.h"
+
+#include <QObject>
+#include <QStringView>
+
+#include <array>
+#include <memory>
+
+class TPage;
+class TfmPrepear1;
+class TfmOnExit;
+class TfmExit;
+class TfmInstall1;
+class TfmInstall2;
+class TfmInstall3;
+class TfmInstall4;
+class TfmInstall5;
+class TfmInstall;
+class TfmReboot;
+class TfmEnd;
+class TfmFreeSpace;
+
+// The set of setup pages: each page once, created in a fixed order and kept
+// until the set is destroyed. Handlers reach other pages through it by form
+// name. All state of a run belongs to one page set, so any number of sets can
+// be created and destroyed one after another.
+class PageRegistry final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int PageCount = 12;
+
+    PageRegistry();
+    ~PageRegistry() override;
+
+    TfmPrepear1* fmPrepear1() const { return m_fmPrepear1; }
+    TfmOnExit* fmOnExit() const { return m_fmOnExit; }
+    TfmExit* fmExit() const { return m_fmExit; }
+    TfmInstall1* fmInstall1() const { return m_fmInstall1; }
+    TfmInstall2* fmInstall2() const { return m_fmInstall2; }
+    TfmInstall3* fmInstall3() const { return m_fmInstall3; }
+    TfmInstall4* fmInstall4() const { return m_fmInstall4; }
+    TfmInstall5* fmInstall5() const { return m_fmInstall5; }
+    TfmInstall* fmInstall() const { return m_fmInstall; }
+    TfmReboot* fmReboot() const { return m_fmReboot; }
+    TfmEnd* fmEnd() const { return m_fmEnd; }
+    TfmFreeSpace* fmFreeSpace() const { return m_fmFreeSpace; }
+
+    // The pages in creation order; the first is the main window.
+    const std::array<TPage*, PageCount>& pages() const { return m_pages; }
+    TPage* page(QStringView formName) const;
+
+    ApplicationTitle& title() { return m_title; }
+
+    // Asks the message loop to end; the program ends when it returns.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+signals:
+    void terminateRequested();
+
+private:
+    template <typename T> T* create(int index);
+
+    ApplicationTitle m_title;
+    std::array<std::unique_ptr<TPage>, PageCount> m_owned;
+    std::array<TPage*, PageCount> m_pages{};
+    TfmPrepear1* m_fmPrepear1 = nullptr;
+    TfmOnExit* m_fmOnExit = nullptr;
+    TfmExit* m_fmExit = nullptr;
+    TfmInstall1* m_fmInstall1 = nullptr;
+    TfmInstall2* m_fmInstall2 = nullptr;
+    TfmInstall3* m_fmInstall3 = nullptr;
+    TfmInstall4* m_fmInstall4 = nullptr;
+    TfmInstall5* m_fmInstall5 = nullptr;
+    TfmInstall* m_fmInstall = nullptr;
+    TfmReboot* m_fmReboot = nullptr;
+    TfmEnd* m_fmEnd = nullptr;
+    TfmFreeSpace* m_fmFreeSpace = nullptr;
+    bool m_terminated = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "widgets/TPage.h"
+
+class QPushButton;
+class TImage;
+
+// The abort message; its OK and its close box end the program.
+class TfmExit final : public TPage {
+    Q_OBJECT
+
+public:
+    explicit TfmExit(PageRegistry& registry);
+
+    void FormCreate() override;
+    void Button1Click();
+
+    TImage* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void FormClose(TCloseAction& action) override;
+};

@@ -1,0 +1,57 @@
+#include "pages/UInstall1.h"
+
+#include "app/PageRegistry.h"
+#include "pages/PictureRule.h"
+#include "pages/UInstall2.h"
+#include "pages/UOnExit.h"
+#include "pages/WizardButtons.h"
+#include "widgets/TImage.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+TfmInstall1::TfmInstall1(PageRegistry& registry)
+    : TPage(registry, {QStringLiteral("fmInstall1"), QStringLiteral("Установка Telvaro Brevix 2000"),
+                       QSize(596, 407), TFrameStyle::SingleCloseMinimize}) {
+    imgInstall1 = new TImage(this, QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
+                             QStringLiteral(":/pictures/fmInstall1.bmp"));
+    const TWizardButtons buttons = AddWizardButtons(this);
+    btnNext = buttons.btnNext;
+    btnBack = buttons.btnBack;
+    btnHelp = buttons.btnHelp;
+    btnCancel = buttons.btnCancel;
+    btnNext->setEnabled(false);
+    btnBack->setEnabled(false);
+    btnHelp->setEnabled(false);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(3000);
+
+    connect(btnCancel, &QPushButton::clicked, this, &TfmInstall1::btnCancelClick);
+    connect(Timer1, &QTimer::timeout, this, &TfmInstall1::Timer1Timer);
+}
+
+void TfmInstall1::FormCreate() {
+    ApplyPictureRule(imgInstall1, {287, 258});
+}
+
+void TfmInstall1::Timer1Timer() {
+    Timer1->stop();
+    Hide();
+    registry().fmInstall2()->Show();
+}
+
+void TfmInstall1::btnCancelClick() {
+    Timer1->stop();
+    if (ConfirmAbort(this))
+        Timer1->start();
+}
+
+void TfmInstall1::FormClose(TCloseAction& action) {
+    Timer1->stop();
+    if (ConfirmAbort(this))
+        Timer1->start();
+    if (Timer1->isActive())
+        action = TCloseAction::caNone;
+}

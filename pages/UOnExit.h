@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/TPage.h"
+
+class QPushButton;
+class TImage;
+
+// The abort question, shown modally by ConfirmAbort.
+class TfmOnExit final : public TPage {
+    Q_OBJECT
+
+public:
+    explicit TfmOnExit(PageRegistry& registry);
+
+    void FormCreate() override;
+    void Button1Click();
+    void Button2Click();
+
+    // The answer of the last question: true when it was Yes (abort).
+    bool AbortConfirmed = false;
+
+    TImage* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+};
+
+// Asks whether to abort the setup. On Yes hides the asking page and shows the
+// abort message. Returns whether the setup goes on.
+bool ConfirmAbort(TPage* page);

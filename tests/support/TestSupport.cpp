@@ -1,0 +1,54 @@
+#include "tests/support/TestSupport.h"
+
+#include "widgets/TPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+void answerModal(TPage* page, std::function<void()> answer, int timeoutMs) {
+    auto* poll = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QPointer<TPage> target(page);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, target, answer, timeoutMs] {
+        const bool up = target && target->isVisible() && QApplication::activeModalWidget() == target;
+        const bool late = clock->elapsed() > timeoutMs;
+        if (!up && !late)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (up)
+            answer();
+        else
+            qWarning("answerModal: %s never came up as the active modal window",
+                     target ? qPrintable(target->objectName()) : "(gone)");
+    });
+    poll->start(5);
+}
+
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isWindow() && widget->windowType() != Qt::Popup &&
+            widget->windowType() != Qt::ToolTip)
+            names.append(widget->objectName());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool allPixelsAre(const QImage& image, QColor colour, const QRect& area) {
+    const QRect rect = area.isNull() ? image.rect() : area.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y).rgb() != colour.rgb())
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+class QWidget;
+class TPage;
+
+// Runs `answer` once `page` is up as the active modal window, from inside its
+// nested loop. Fails the test if that does not happen within `timeoutMs`.
+void answerModal(TPage* page, std::function<void()> answer, int timeoutMs = 5000);
+
+// Object names of the visible top-level windows, sorted.
+QStringList visibleWindows();
+
+// Whether every pixel of `image` (within `area`, if given) equals `colour`.
+bool allPixelsAre(const QImage& image, QColor colour, const QRect& area = {});
+
+// A test main that sets the application up as the program does.
+#define BREVIX_TEST_MAIN(TestObject)                                                                         \
+    int main(int argc, char** argv) {                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        InitialiseApplication(app);                                                                          \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }

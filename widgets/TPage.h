@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QPushButton;
+
+class PageRegistry;
+
+// Frame styles of the setup windows; each maps to a set of title-bar buttons.
+enum class TFrameStyle {
+    DialogNoSystemMenu,  // dialog frame, no system menu, no close box
+    SingleCloseOnly,     // single fixed frame, close box only
+    SingleCloseMinimize, // single fixed frame, close and minimize boxes
+    DialogClose,         // dialog frame with close box
+};
+
+enum class TPlacement {
+    ScreenCenter, // centred on first show, then where it was last hidden
+    Fixed,        // always at fixedPos
+};
+
+// What a page's form description gives before any control exists.
+struct TPageDescription {
+    TPageDescription(const QString& formName, const QString& caption, QSize clientSize, TFrameStyle frame,
+                     TPlacement placement = TPlacement::ScreenCenter, QPoint fixedPos = {},
+                     bool hasIcon = true)
+        : formName(formName)
+        , caption(caption)
+        , clientSize(clientSize)
+        , frame(frame)
+        , placement(placement)
+        , fixedPos(fixedPos)
+        , hasIcon(hasIcon) {}
+
+    QString formName;
+    QString caption;
+    QSize clientSize;
+    TFrameStyle frame = TFrameStyle::SingleCloseOnly;
+    TPlacement placement = TPlacement::ScreenCenter;
+    QPoint fixedPos;
+    bool hasIcon = true;
+};
+
+enum class TCloseAction {
+    caNone, // the close is refused
+    caHide,
+};
+
+// A top-level setup window: a modeless QDialog so that Enter reaches the
+// default button (or the focused button) as in a classic dialog.
+class TPage : public QDialog {
+    Q_OBJECT
+
+public:
+    TPage(PageRegistry& registry, const TPageDescription& description);
+    ~TPage() override;
+
+    PageRegistry& registry() const { return m_registry; }
+    const TPageDescription& description() const { return m_description; }
+    QString formName() const { return m_description.formName; }
+    QString Caption() const { return m_description.caption; }
+
+    void Show();
+    void Hide();
+    void ShowModal();
+    bool Close();
+
+    // Runs once, right after the page and its controls exist.
+    virtual void FormCreate() = 0;
+
+    // A push button of the page, as the form description places it.
+    QPushButton* addButton(const QString& name, const QString& caption, const QRect& geometry);
+
+protected:
+    // The title rule; pages that do more on show extend it.
+    virtual void FormShow();
+    virtual void FormClose(TCloseAction& action);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void place();
+
+    PageRegistry& m_registry;
+    const TPageDescription m_description;
+    bool m_placedOnce = false;
+    QPoint m_lastPos;
+};
