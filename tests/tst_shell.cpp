@@ -1,2 +1,522 @@
 #include "tests/support/TestSupport.h"
-int main(){return 0;}
+
+#include "app/PageRegistry.h"
+#include "pages/PictureRule.h"
+#include "pages/UExit.h"
+#include "pages/UInstall1.h"
+#include "pages/UInstall2.h"
+#include "pages/UOnExit.h"
+#include "pages/UFreeSpace.h"
+#include "pages/Uprepear1.h"
+#include "widgets/TImage.h"
+#include "widgets/TLabel.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TFrameStyle)
+
+namespace {
+
+enum class Answer { Yes, No, CloseBox, Enter };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestShell final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pageTable_data();
+    void pageTable();
+    void nothingShownAtCreation();
+
+    void titleRule();
+    void titleKeptAfterModalCloses();
+
+    void confirmAbort_data();
+    void confirmAbort();
+    void abortMessageEndsProgram_data();
+    void abortMessageEndsProgram();
+
+    void escapeDoesNothing();
+    void enterPressesCancel_data();
+    void enterPressesCancel();
+
+    void mainWindowRefusesClose();
+    void startPageClose_data();
+    void startPageClose();
+
+    void placementCentredThenKept();
+    void placementFixed();
+
+    void timedScreensRunByThemselves();
+    void noRestartsAFullInterval_data();
+    void noRestartsAFullInterval();
+    void yesLeavesTimersStopped();
+
+    void pictureRule_data();
+    void pictureRule();
+    void opaqueLabelHidesPicture();
+
+private:
+    void answer(Answer how);
+
+    std::unique_ptr<PageRegistry> pages;
+};
+
+void TestShell::init()
+{
+    pages = std::make_unique<PageRegistry>();
+}
+
+void TestShell::cleanup()
+{
+    pages.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
+}
+
+void TestShell::answer(Answer how)
+{
+    TfmOnExit* question = pages->fmOnExit();
+    answerModal(question, [question, how] {
+        switch (how) {
+        case Answer::Yes:
+            QTest::mouseClick(question->Button2, Qt::LeftButton);
+            break;
+        case Answer::No:
+            QTest::mouseClick(question->Button1, Qt::LeftButton);
+            break;
+        case Answer::CloseBox:
+            requestClose(question);
+            break;
+        case Answer::Enter:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : question, Qt::Key_Return);
+            break;
+        }
+    });
+}
+
+void TestShell::pageTable_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<TFrameStyle>("frame");
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<bool>("minimizeBox");
+    QTest::addColumn<bool>("fixedPlace");
+    QTest::addColumn<bool>("icon");
+
+    using F = TFrameStyle;
+    QTest::newRow("fmPrepear1") << 0 << "TfmPrepear1" << "Kerbolt" << QSize(378, 120) << F::DialogNoSystemMenu
+                                << false << false << false << false;
+    QTest::newRow("fmOnExit") << 1 << "TfmOnExit" << "Прерывание установки Telvaro Brevix 2000" << QSize(365, 94)
+                              << F::SingleCloseOnly << true << false << false << true;
+    QTest::newRow("fmExit") << 2 << "TfmExit" << "Telvaro Brevix 2000: отмена установки" << QSize(365, 141)
+                            << F::SingleCloseOnly << true << false << false << true;
+    QTest::newRow("fmInstall1") << 3 << "TfmInstall1" << "Установка Telvaro Brevix 2000" << QSize(596, 407)
+                                << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall2") << 4 << "TfmInstall2" << "Вас приветствует Telvaro Brevix 2000" << QSize(596, 407)
+                                << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall3") << 5 << "TfmInstall3" << "Лицензионное соглашение Telvaro Brevix 2000"
+                                << QSize(596, 407) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall4") << 6 << "TfmInstall4" << "Размещение Telvaro Brevix 2000" << QSize(595, 408)
+                                << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall5") << 7 << "TfmInstall5" << "Telvaro Brevix 2000: выбор компонентов"
+                                << QSize(594, 408) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall") << 8 << "TfmInstall" << "Установка Telvaro Brevix 2000" << QSize(370, 118)
+                               << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmReboot") << 9 << "TfmReboot" << "Сообщение программы установки" << QSize(397, 178)
+                              << F::DialogNoSystemMenu << false << false << false << true;
+    QTest::newRow("fmEnd") << 10 << "TfmEnd" << "Установка Telvaro Brevix 2000" << QSize(298, 92) << F::DialogClose
+                           << true << false << false << true;
+    QTest::newRow("fmFreeSpace") << 11 << "TfmFreeSpace" << "Недостаточно места на диске" << QSize(426, 251)
+                                 << F::DialogClose << true << false << true << true;
+}
+
+void TestShell::pageTable()
+{
+    QFETCH(int, order);
+    QFETCH(QString, className);
+    QFETCH(QString, caption);
+    QFETCH(QSize, clientSize);
+    QFETCH(TFrameStyle, frame);
+    QFETCH(bool, closeBox);
+    QFETCH(bool, minimizeBox);
+    QFETCH(bool, fixedPlace);
+    QFETCH(bool, icon);
+
+    TPage* page = pages->pages().at(order);
+    QCOMPARE(page->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(pages->page(page->objectName()), page);
+    QCOMPARE(QString::fromLatin1(page->metaObject()->className()), className);
+    QCOMPARE(page->windowTitle(), caption);
+    QCOMPARE(page->size(), clientSize);
+    QCOMPARE(page->minimumSize(), clientSize);
+    QCOMPARE(page->maximumSize(), clientSize);
+    QCOMPARE(page->description().frame, frame);
+    const Qt::WindowFlags flags = page->windowFlags();
+    QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimizeBox);
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QCOMPARE(page->description().placement == TPlacement::Fixed, fixedPlace);
+    // A page without an icon of its own shows the application's, as all others do.
+    QCOMPARE(page->description().hasIcon, icon);
+    QCOMPARE(page->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QVERIFY(page->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(page->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(page->palette().color(QPalette::Window), page->palette().color(QPalette::Button));
+}
+
+void TestShell::nothingShownAtCreation()
+{
+    QCOMPARE(visibleWindows(), QStringList());
+    // The preparation window's three seconds count from its creation.
+    QVERIFY(pages->fmPrepear1()->Timer1->isActive());
+    QCOMPARE(pages->fmPrepear1()->Timer1->interval(), 3000);
+    QVERIFY(!pages->fmInstall1()->Timer1->isActive());
+    QCOMPARE(pages->fmInstall1()->Timer1->interval(), 3000);
+    QCOMPARE(pages->fmPrepear1()->Timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(pages->fmInstall1()->Timer1->timerType(), Qt::PreciseTimer);
+}
+
+void TestShell::titleRule()
+{
+    for (TPage* page : pages->pages()) {
+        if (page == pages->fmOnExit() || page == pages->fmFreeSpace())
+            continue; // shown modally; covered below
+        page->Show();
+        QCOMPARE(pages->title().text(), page->windowTitle());
+        QCOMPARE(page->windowIconText(), page->windowTitle());
+        page->Hide();
+    }
+}
+
+void TestShell::titleKeptAfterModalCloses()
+{
+    pages->fmInstall1()->Show();
+    QCOMPARE(pages->title().text(), QStringLiteral("Установка Telvaro Brevix 2000"));
+    answer(Answer::No);
+    QVERIFY(ConfirmAbort(pages->fmInstall1()));
+    QCOMPARE(pages->title().text(), QStringLiteral("Прерывание установки Telvaro Brevix 2000"));
+    QCOMPARE(pages->fmInstall1()->windowIconText(), pages->title().text());
+}
+
+void TestShell::confirmAbort_data()
+{
+    QTest::addColumn<Answer>("how");
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("Yes button") << Answer::Yes << false;
+    QTest::newRow("No button") << Answer::No << true;
+    QTest::newRow("close box") << Answer::CloseBox << true;
+    QTest::newRow("Enter answers No") << Answer::Enter << true;
+}
+
+void TestShell::confirmAbort()
+{
+    QFETCH(Answer, how);
+    QFETCH(bool, goOn);
+
+    TPage* asking = pages->fmInstall2();
+    asking->Show();
+    answer(how);
+    QCOMPARE(ConfirmAbort(asking), goOn);
+    QCOMPARE(pages->fmOnExit()->AbortConfirmed, !goOn);
+    QVERIFY(!pages->fmOnExit()->isVisible());
+    QCOMPARE(visibleWindows(), goOn ? QStringList {"fmInstall2"} : QStringList {"fmExit"});
+    QVERIFY(!pages->Terminated());
+}
+
+void TestShell::abortMessageEndsProgram_data()
+{
+    QTest::addColumn<bool>("viaCloseBox");
+    QTest::newRow("OK") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestShell::abortMessageEndsProgram()
+{
+    QFETCH(bool, viaCloseBox);
+    QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
+    pages->fmExit()->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(pages->fmExit()));
+    if (viaCloseBox)
+        requestClose(pages->fmExit());
+    else
+        QTest::mouseClick(pages->fmExit()->Button1, Qt::LeftButton);
+    QVERIFY(pages->Terminated());
+    QCOMPARE(terminate.count(), 1);
+}
+
+void TestShell::escapeDoesNothing()
+{
+    TfmInstall1* start = pages->fmInstall1();
+    start->Show();
+    QVERIFY(QTest::qWaitForWindowActive(start));
+    QTest::keyClick(start, Qt::Key_Escape);
+    QTest::keyClick(start->btnCancel, Qt::Key_Escape);
+    QCOMPARE(visibleWindows(), QStringList {"fmInstall1"});
+
+    // Esc in the modal question neither answers nor closes it.
+    bool stillUp = false;
+    TfmOnExit* question = pages->fmOnExit();
+    answerModal(question, [question, &stillUp] {
+        QTest::keyClick(question, Qt::Key_Escape);
+        QTest::keyClick(question->Button1, Qt::Key_Escape);
+        stillUp = question->isVisible() && QApplication::activeModalWidget() == question;
+        QTest::mouseClick(question->Button1, Qt::LeftButton);
+    });
+    QVERIFY(ConfirmAbort(start));
+    QVERIFY(stillUp);
+}
+
+void TestShell::enterPressesCancel_data()
+{
+    QTest::addColumn<QString>("formName");
+    QTest::newRow("preparation window: Cancel is the default button") << "fmPrepear1";
+    QTest::newRow("start page: Cancel is the only enabled button") << "fmInstall1";
+}
+
+void TestShell::enterPressesCancel()
+{
+    QFETCH(QString, formName);
+    TPage* page = pages->page(formName);
+    page->Show();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    bool asked = false;
+    TfmOnExit* question = pages->fmOnExit();
+    answerModal(question, [question, &asked] {
+        asked = true;
+        QTest::mouseClick(question->Button1, Qt::LeftButton);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(asked);
+    QVERIFY(page->isVisible());
+}
+
+void TestShell::mainWindowRefusesClose()
+{
+    TfmPrepear1* main = pages->fmPrepear1();
+    main->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(!requestClose(main));
+    QVERIFY(!main->Close());
+    QVERIFY(main->isVisible());
+    QVERIFY(main->Timer1->isActive());
+}
+
+void TestShell::startPageClose_data()
+{
+    QTest::addColumn<Answer>("how");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Yes closes it") << Answer::Yes << true;
+    QTest::newRow("No refuses") << Answer::No << false;
+    QTest::newRow("question's close box refuses") << Answer::CloseBox << false;
+}
+
+void TestShell::startPageClose()
+{
+    QFETCH(Answer, how);
+    QFETCH(bool, closed);
+    TfmInstall1* start = pages->fmInstall1();
+    start->Show();
+    start->Timer1->start();
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    answer(how);
+    QCOMPARE(requestClose(start), closed);
+    QCOMPARE(start->isVisible(), !closed);
+    QCOMPARE(start->Timer1->isActive(), !closed);
+    QCOMPARE(pages->fmExit()->isVisible(), closed);
+}
+
+void TestShell::placementCentredThenKept()
+{
+    TfmInstall1* start = pages->fmInstall1();
+    start->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(start->frameGeometry().center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(start->frameGeometry().center().y() - screen.center().y()) <= 2);
+
+    const QPoint moved = start->pos() + QPoint(-41, 27);
+    start->move(moved);
+    start->Hide();
+    pages->fmInstall2()->Show();
+    pages->fmInstall2()->Hide();
+    start->Show();
+    QCOMPARE(start->pos(), moved);
+
+    // Asking the abort question a second time brings it back where it was left.
+    TfmOnExit* question = pages->fmOnExit();
+    QPoint asked;
+    answerModal(question, [question] {
+        question->move(question->pos() + QPoint(30, 30));
+        QTest::mouseClick(question->Button1, Qt::LeftButton);
+    });
+    ConfirmAbort(start);
+    const QPoint left = question->pos();
+    answerModal(question, [question, &asked] {
+        asked = question->pos();
+        QTest::mouseClick(question->Button1, Qt::LeftButton);
+    });
+    ConfirmAbort(start);
+    QCOMPARE(asked, left);
+}
+
+void TestShell::placementFixed()
+{
+    TPage* dialog = pages->fmFreeSpace();
+    QPoint shownAt;
+    answerModal(dialog, [dialog, &shownAt] {
+        shownAt = dialog->pos();
+        dialog->move(10, 10);
+        requestClose(dialog);
+    });
+    dialog->ShowModal();
+    QCOMPARE(shownAt, QPoint(308, 214));
+    answerModal(dialog, [dialog, &shownAt] {
+        shownAt = dialog->pos();
+        requestClose(dialog);
+    });
+    dialog->ShowModal();
+    QCOMPARE(shownAt, QPoint(308, 214));
+}
+
+void TestShell::timedScreensRunByThemselves()
+{
+    TfmPrepear1* main = pages->fmPrepear1();
+    TfmInstall1* start = pages->fmInstall1();
+    main->Timer1->setInterval(30);
+    start->Timer1->setInterval(30);
+    main->Show();
+    QTRY_COMPARE(visibleWindows(), QStringList {"fmInstall1"});
+    QVERIFY(start->Timer1->isActive());
+    QTRY_COMPARE(visibleWindows(), QStringList {"fmInstall2"});
+    QVERIFY(!main->Timer1->isActive());
+    QVERIFY(!start->Timer1->isActive());
+    QCOMPARE(pages->title().text(), QStringLiteral("Вас приветствует Telvaro Brevix 2000"));
+}
+
+void TestShell::noRestartsAFullInterval_data()
+{
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<Answer>("how");
+    QTest::newRow("preparation window, No") << "fmPrepear1" << Answer::No;
+    QTest::newRow("preparation window, question closed") << "fmPrepear1" << Answer::CloseBox;
+    QTest::newRow("start page, No") << "fmInstall1" << Answer::No;
+    QTest::newRow("start page, question closed") << "fmInstall1" << Answer::CloseBox;
+}
+
+void TestShell::noRestartsAFullInterval()
+{
+    QFETCH(QString, formName);
+    QFETCH(Answer, how);
+    TPage* page = pages->page(formName);
+    QTimer* timer = page->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QPushButton* cancel = page->findChild<QPushButton*>(formName == "fmPrepear1" ? "Button1" : "btnCancel");
+    QVERIFY(timer && cancel);
+    page->Show();
+    timer->start();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+
+    bool stoppedWhileAsking = false;
+    TfmOnExit* question = pages->fmOnExit();
+    answerModal(question, [&, question] {
+        stoppedWhileAsking = !timer->isActive();
+        if (how == Answer::No)
+            QTest::mouseClick(question->Button1, Qt::LeftButton);
+        else
+            requestClose(question);
+    });
+    QTest::qWait(300);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(stoppedWhileAsking);
+    QVERIFY(timer->isActive());
+    QVERIFY2(timer->remainingTime() > 2800, qPrintable(QString::number(timer->remainingTime())));
+    QCOMPARE(visibleWindows(), QStringList {formName});
+}
+
+void TestShell::yesLeavesTimersStopped()
+{
+    TfmPrepear1* main = pages->fmPrepear1();
+    main->Timer1->setInterval(30);
+    pages->fmInstall1()->Timer1->setInterval(30);
+    main->Show();
+    answer(Answer::Yes);
+    QTest::mouseClick(main->Button1, Qt::LeftButton);
+    QVERIFY(!main->Timer1->isActive());
+    QVERIFY(!pages->fmInstall1()->Timer1->isActive());
+    QTest::qWait(150);
+    QCOMPARE(visibleWindows(), QStringList {"fmExit"});
+}
+
+void TestShell::pictureRule_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("silver face") << QColor(192, 192, 192);
+    QTest::newRow("classic beige face") << QColor(212, 208, 200);
+    QTest::newRow("teal face") << QColor(0, 128, 128);
+}
+
+void TestShell::pictureRule()
+{
+    QFETCH(QColor, face);
+    const QColor silver(192, 192, 192);
+    const QList<QColor> others {Qt::black, QColor(128, 128, 128), Qt::white, QColor(0, 0, 128)};
+
+    // Row 0 silver, row 1 the other colours, row 2 silver again.
+    QImage bitmap(4, 3, QImage::Format_RGB32);
+    bitmap.fill(silver);
+    for (int x = 0; x < 4; ++x)
+        bitmap.setPixelColor(x, 1, others.at(x));
+
+    QWidget page;
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, face);
+    page.setPalette(palette);
+    page.setAutoFillBackground(true);
+    page.resize(8, 6);
+    auto* picture = new TImage(&page, QStringLiteral("Image1"), QRect(0, 0, 6, 6));
+    picture->setPicture(bitmap);
+    ApplyPictureRule(picture, {1, 0});
+    QVERIFY(picture->Transparent());
+    QCOMPARE(picture->TransparentColor(), silver);
+
+    const QImage shown = page.grab().toImage();
+    for (int x = 0; x < 4; ++x) {
+        QCOMPARE(shown.pixelColor(x, 0), face);
+        QCOMPARE(shown.pixelColor(x, 1), others.at(x));
+        QCOMPARE(shown.pixelColor(x, 2), face);
+    }
+    // Beyond the bitmap the control shows the page behind it.
+    QCOMPARE(shown.pixelColor(5, 1), face);
+}
+
+void TestShell::opaqueLabelHidesPicture()
+{
+    QWidget page;
+    page.resize(60, 20);
+    auto* picture = new TImage(&page, QStringLiteral("Image1"), QRect(0, 0, 60, 20));
+    QImage bitmap(60, 20, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    picture->setPicture(bitmap);
+    new TLabel(&page, QStringLiteral("Label1"), QRect(10, 4, 40, 13));
+    const QImage shown = page.grab().toImage();
+    QVERIFY(allPixelsAre(shown, page.palette().color(QPalette::Window), QRect(10, 4, 40, 13)));
+    QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+}
+
+BREVIX_TEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -58,7 +58,6 @@ QPushButton* TPage::addButton(const QString& name, const QString& caption, const
 void TPage::Show() {
     place();
     show();
-    raise();
     activateWindow();
 }
 

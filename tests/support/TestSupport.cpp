@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -29,6 +30,12 @@ void answerModal(TPage* page, std::function<void()> answer, int timeoutMs) {
                      target ? qPrintable(target->objectName()) : "(gone)");
     });
     poll->start(5);
+}
+
+bool requestClose(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    return handle ? handle->close() : window->close();
 }
 
 QStringList visibleWindows() {

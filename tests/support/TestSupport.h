@@ -15,6 +15,11 @@ class TPage;
 // nested loop. Fails the test if that does not happen within `timeoutMs`.
 void answerModal(TPage* page, std::function<void()> answer, int timeoutMs = 5000);
 
+// A close request for the window as the window manager sends it (close box,
+// the system's close keystroke, Close on the task bar). Returns whether the
+// window accepted it.
+bool requestClose(QWidget* window);
+
 // Object names of the visible top-level windows, sorted.
 QStringList visibleWindows();
 
