@@ -3,10 +3,10 @@
 #include "app/PageRegistry.h"
 #include "pages/PictureRule.h"
 #include "pages/UExit.h"
+#include "pages/UFreeSpace.h"
 #include "pages/UInstall1.h"
 #include "pages/UInstall2.h"
 #include "pages/UOnExit.h"
-#include "pages/UFreeSpace.h"
 #include "pages/Uprepear1.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
@@ -64,6 +64,10 @@ private slots:
     void noRestartsAFullInterval();
     void yesLeavesTimersStopped();
 
+    void pageFont();
+    void buttonBevels_data();
+    void buttonBevels();
+
     void pictureRule_data();
     void pictureRule();
     void opaqueLabelHidesPicture();
@@ -74,19 +78,16 @@ private:
     std::unique_ptr<PageRegistry> pages;
 };
 
-void TestShell::init()
-{
+void TestShell::init() {
     pages = std::make_unique<PageRegistry>();
 }
 
-void TestShell::cleanup()
-{
+void TestShell::cleanup() {
     pages.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-void TestShell::answer(Answer how)
-{
+void TestShell::answer(Answer how) {
     TfmOnExit* question = pages->fmOnExit();
     answerModal(question, [question, how] {
         switch (how) {
@@ -100,14 +101,14 @@ void TestShell::answer(Answer how)
             requestClose(question);
             break;
         case Answer::Enter:
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : question, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : question,
+                            Qt::Key_Return);
             break;
         }
     });
 }
 
-void TestShell::pageTable_data()
-{
+void TestShell::pageTable_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
@@ -119,34 +120,45 @@ void TestShell::pageTable_data()
     QTest::addColumn<bool>("icon");
 
     using F = TFrameStyle;
-    QTest::newRow("fmPrepear1") << 0 << "TfmPrepear1" << "Kerbolt" << QSize(378, 120) << F::DialogNoSystemMenu
-                                << false << false << false << false;
-    QTest::newRow("fmOnExit") << 1 << "TfmOnExit" << "Прерывание установки Telvaro Brevix 2000" << QSize(365, 94)
+    QTest::newRow("fmPrepear1") << 0 << "TfmPrepear1"
+                                << "Kerbolt" << QSize(378, 120) << F::DialogNoSystemMenu << false << false
+                                << false << false;
+    QTest::newRow("fmOnExit") << 1 << "TfmOnExit"
+                              << "Прерывание установки Telvaro Brevix 2000" << QSize(365, 94)
                               << F::SingleCloseOnly << true << false << false << true;
-    QTest::newRow("fmExit") << 2 << "TfmExit" << "Telvaro Brevix 2000: отмена установки" << QSize(365, 141)
+    QTest::newRow("fmExit") << 2 << "TfmExit"
+                            << "Telvaro Brevix 2000: отмена установки" << QSize(365, 141)
                             << F::SingleCloseOnly << true << false << false << true;
-    QTest::newRow("fmInstall1") << 3 << "TfmInstall1" << "Установка Telvaro Brevix 2000" << QSize(596, 407)
+    QTest::newRow("fmInstall1") << 3 << "TfmInstall1"
+                                << "Установка Telvaro Brevix 2000" << QSize(596, 407)
                                 << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall2") << 4 << "TfmInstall2" << "Вас приветствует Telvaro Brevix 2000" << QSize(596, 407)
+    QTest::newRow("fmInstall2") << 4 << "TfmInstall2"
+                                << "Вас приветствует Telvaro Brevix 2000" << QSize(596, 407)
                                 << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall3") << 5 << "TfmInstall3" << "Лицензионное соглашение Telvaro Brevix 2000"
-                                << QSize(596, 407) << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall4") << 6 << "TfmInstall4" << "Размещение Telvaro Brevix 2000" << QSize(595, 408)
+    QTest::newRow("fmInstall3") << 5 << "TfmInstall3"
+                                << "Лицензионное соглашение Telvaro Brevix 2000" << QSize(596, 407)
                                 << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall5") << 7 << "TfmInstall5" << "Telvaro Brevix 2000: выбор компонентов"
-                                << QSize(594, 408) << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall") << 8 << "TfmInstall" << "Установка Telvaro Brevix 2000" << QSize(370, 118)
-                               << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmReboot") << 9 << "TfmReboot" << "Сообщение программы установки" << QSize(397, 178)
-                              << F::DialogNoSystemMenu << false << false << false << true;
-    QTest::newRow("fmEnd") << 10 << "TfmEnd" << "Установка Telvaro Brevix 2000" << QSize(298, 92) << F::DialogClose
-                           << true << false << false << true;
-    QTest::newRow("fmFreeSpace") << 11 << "TfmFreeSpace" << "Недостаточно места на диске" << QSize(426, 251)
-                                 << F::DialogClose << true << false << true << true;
+    QTest::newRow("fmInstall4") << 6 << "TfmInstall4"
+                                << "Размещение Telvaro Brevix 2000" << QSize(595, 408)
+                                << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall5") << 7 << "TfmInstall5"
+                                << "Telvaro Brevix 2000: выбор компонентов" << QSize(594, 408)
+                                << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall") << 8 << "TfmInstall"
+                               << "Установка Telvaro Brevix 2000" << QSize(370, 118) << F::SingleCloseMinimize
+                               << true << true << false << true;
+    QTest::newRow("fmReboot") << 9 << "TfmReboot"
+                              << "Сообщение программы установки" << QSize(397, 178) << F::DialogNoSystemMenu
+                              << false << false << false << true;
+    QTest::newRow("fmEnd") << 10 << "TfmEnd"
+                           << "Установка Telvaro Brevix 2000" << QSize(298, 92) << F::DialogClose << true
+                           << false << false << true;
+    QTest::newRow("fmFreeSpace") << 11 << "TfmFreeSpace"
+                                 << "Недостаточно места на диске" << QSize(426, 251) << F::DialogClose << true
+                                 << false << true << true;
 }
 
-void TestShell::pageTable()
-{
+void TestShell::pageTable() {
     QFETCH(int, order);
     QFETCH(QString, className);
     QFETCH(QString, caption);
@@ -180,8 +192,7 @@ void TestShell::pageTable()
     QCOMPARE(page->palette().color(QPalette::Window), page->palette().color(QPalette::Button));
 }
 
-void TestShell::nothingShownAtCreation()
-{
+void TestShell::nothingShownAtCreation() {
     QCOMPARE(visibleWindows(), QStringList());
     // The preparation window's three seconds count from its creation.
     QVERIFY(pages->fmPrepear1()->Timer1->isActive());
@@ -192,8 +203,7 @@ void TestShell::nothingShownAtCreation()
     QCOMPARE(pages->fmInstall1()->Timer1->timerType(), Qt::PreciseTimer);
 }
 
-void TestShell::titleRule()
-{
+void TestShell::titleRule() {
     for (TPage* page : pages->pages()) {
         if (page == pages->fmOnExit() || page == pages->fmFreeSpace())
             continue; // shown modally; covered below
@@ -204,8 +214,7 @@ void TestShell::titleRule()
     }
 }
 
-void TestShell::titleKeptAfterModalCloses()
-{
+void TestShell::titleKeptAfterModalCloses() {
     pages->fmInstall1()->Show();
     QCOMPARE(pages->title().text(), QStringLiteral("Установка Telvaro Brevix 2000"));
     answer(Answer::No);
@@ -214,8 +223,7 @@ void TestShell::titleKeptAfterModalCloses()
     QCOMPARE(pages->fmInstall1()->windowIconText(), pages->title().text());
 }
 
-void TestShell::confirmAbort_data()
-{
+void TestShell::confirmAbort_data() {
     QTest::addColumn<Answer>("how");
     QTest::addColumn<bool>("goOn");
     QTest::newRow("Yes button") << Answer::Yes << false;
@@ -224,8 +232,7 @@ void TestShell::confirmAbort_data()
     QTest::newRow("Enter answers No") << Answer::Enter << true;
 }
 
-void TestShell::confirmAbort()
-{
+void TestShell::confirmAbort() {
     QFETCH(Answer, how);
     QFETCH(bool, goOn);
 
@@ -235,19 +242,17 @@ void TestShell::confirmAbort()
     QCOMPARE(ConfirmAbort(asking), goOn);
     QCOMPARE(pages->fmOnExit()->AbortConfirmed, !goOn);
     QVERIFY(!pages->fmOnExit()->isVisible());
-    QCOMPARE(visibleWindows(), goOn ? QStringList {"fmInstall2"} : QStringList {"fmExit"});
+    QCOMPARE(visibleWindows(), goOn ? QStringList{"fmInstall2"} : QStringList{"fmExit"});
     QVERIFY(!pages->Terminated());
 }
 
-void TestShell::abortMessageEndsProgram_data()
-{
+void TestShell::abortMessageEndsProgram_data() {
     QTest::addColumn<bool>("viaCloseBox");
     QTest::newRow("OK") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestShell::abortMessageEndsProgram()
-{
+void TestShell::abortMessageEndsProgram() {
     QFETCH(bool, viaCloseBox);
     QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
     pages->fmExit()->Show();
@@ -260,14 +265,13 @@ void TestShell::abortMessageEndsProgram()
     QCOMPARE(terminate.count(), 1);
 }
 
-void TestShell::escapeDoesNothing()
-{
+void TestShell::escapeDoesNothing() {
     TfmInstall1* start = pages->fmInstall1();
     start->Show();
     QVERIFY(QTest::qWaitForWindowActive(start));
     QTest::keyClick(start, Qt::Key_Escape);
     QTest::keyClick(start->btnCancel, Qt::Key_Escape);
-    QCOMPARE(visibleWindows(), QStringList {"fmInstall1"});
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall1"});
 
     // Esc in the modal question neither answers nor closes it.
     bool stillUp = false;
@@ -282,15 +286,13 @@ void TestShell::escapeDoesNothing()
     QVERIFY(stillUp);
 }
 
-void TestShell::enterPressesCancel_data()
-{
+void TestShell::enterPressesCancel_data() {
     QTest::addColumn<QString>("formName");
     QTest::newRow("preparation window: Cancel is the default button") << "fmPrepear1";
     QTest::newRow("start page: Cancel is the only enabled button") << "fmInstall1";
 }
 
-void TestShell::enterPressesCancel()
-{
+void TestShell::enterPressesCancel() {
     QFETCH(QString, formName);
     TPage* page = pages->page(formName);
     page->Show();
@@ -306,8 +308,7 @@ void TestShell::enterPressesCancel()
     QVERIFY(page->isVisible());
 }
 
-void TestShell::mainWindowRefusesClose()
-{
+void TestShell::mainWindowRefusesClose() {
     TfmPrepear1* main = pages->fmPrepear1();
     main->Show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -317,8 +318,7 @@ void TestShell::mainWindowRefusesClose()
     QVERIFY(main->Timer1->isActive());
 }
 
-void TestShell::startPageClose_data()
-{
+void TestShell::startPageClose_data() {
     QTest::addColumn<Answer>("how");
     QTest::addColumn<bool>("closed");
     QTest::newRow("Yes closes it") << Answer::Yes << true;
@@ -326,8 +326,7 @@ void TestShell::startPageClose_data()
     QTest::newRow("question's close box refuses") << Answer::CloseBox << false;
 }
 
-void TestShell::startPageClose()
-{
+void TestShell::startPageClose() {
     QFETCH(Answer, how);
     QFETCH(bool, closed);
     TfmInstall1* start = pages->fmInstall1();
@@ -341,8 +340,7 @@ void TestShell::startPageClose()
     QCOMPARE(pages->fmExit()->isVisible(), closed);
 }
 
-void TestShell::placementCentredThenKept()
-{
+void TestShell::placementCentredThenKept() {
     TfmInstall1* start = pages->fmInstall1();
     start->Show();
     QVERIFY(QTest::qWaitForWindowExposed(start));
@@ -375,8 +373,7 @@ void TestShell::placementCentredThenKept()
     QCOMPARE(asked, left);
 }
 
-void TestShell::placementFixed()
-{
+void TestShell::placementFixed() {
     TPage* dialog = pages->fmFreeSpace();
     QPoint shownAt;
     answerModal(dialog, [dialog, &shownAt] {
@@ -394,23 +391,21 @@ void TestShell::placementFixed()
     QCOMPARE(shownAt, QPoint(308, 214));
 }
 
-void TestShell::timedScreensRunByThemselves()
-{
+void TestShell::timedScreensRunByThemselves() {
     TfmPrepear1* main = pages->fmPrepear1();
     TfmInstall1* start = pages->fmInstall1();
     main->Timer1->setInterval(30);
     start->Timer1->setInterval(30);
     main->Show();
-    QTRY_COMPARE(visibleWindows(), QStringList {"fmInstall1"});
+    QTRY_COMPARE(visibleWindows(), QStringList{"fmInstall1"});
     QVERIFY(start->Timer1->isActive());
-    QTRY_COMPARE(visibleWindows(), QStringList {"fmInstall2"});
+    QTRY_COMPARE(visibleWindows(), QStringList{"fmInstall2"});
     QVERIFY(!main->Timer1->isActive());
     QVERIFY(!start->Timer1->isActive());
     QCOMPARE(pages->title().text(), QStringLiteral("Вас приветствует Telvaro Brevix 2000"));
 }
 
-void TestShell::noRestartsAFullInterval_data()
-{
+void TestShell::noRestartsAFullInterval_data() {
     QTest::addColumn<QString>("formName");
     QTest::addColumn<Answer>("how");
     QTest::newRow("preparation window, No") << "fmPrepear1" << Answer::No;
@@ -419,8 +414,7 @@ void TestShell::noRestartsAFullInterval_data()
     QTest::newRow("start page, question closed") << "fmInstall1" << Answer::CloseBox;
 }
 
-void TestShell::noRestartsAFullInterval()
-{
+void TestShell::noRestartsAFullInterval() {
     QFETCH(QString, formName);
     QFETCH(Answer, how);
     TPage* page = pages->page(formName);
@@ -445,11 +439,10 @@ void TestShell::noRestartsAFullInterval()
     QVERIFY(stoppedWhileAsking);
     QVERIFY(timer->isActive());
     QVERIFY2(timer->remainingTime() > 2800, qPrintable(QString::number(timer->remainingTime())));
-    QCOMPARE(visibleWindows(), QStringList {formName});
+    QCOMPARE(visibleWindows(), QStringList{formName});
 }
 
-void TestShell::yesLeavesTimersStopped()
-{
+void TestShell::yesLeavesTimersStopped() {
     TfmPrepear1* main = pages->fmPrepear1();
     main->Timer1->setInterval(30);
     pages->fmInstall1()->Timer1->setInterval(30);
@@ -459,22 +452,58 @@ void TestShell::yesLeavesTimersStopped()
     QVERIFY(!main->Timer1->isActive());
     QVERIFY(!pages->fmInstall1()->Timer1->isActive());
     QTest::qWait(150);
-    QCOMPARE(visibleWindows(), QStringList {"fmExit"});
+    QCOMPARE(visibleWindows(), QStringList{"fmExit"});
 }
 
-void TestShell::pictureRule_data()
-{
+void TestShell::pageFont() {
+    // 8 points at 96 dpi: an 11-pixel character height, which the bitmap
+    // face serves from its 13-pixel cell.
+    const QFont font = pages->fmInstall1()->btnCancel->font();
+    QCOMPARE(font.pixelSize(), 11);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
+    const QFontMetrics metrics(font);
+    QCOMPARE(metrics.height(), 13);
+    // It carries the whole Cyrillic alphabet.
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        QVERIFY2(metrics.inFont(QChar(c)), qPrintable(QString(QChar(c))));
+    QVERIFY(metrics.inFont(QChar(u'Ё')) && metrics.inFont(QChar(u'ё')));
+}
+
+void TestShell::buttonBevels_data() {
+    QTest::addColumn<bool>("isDefault");
+    QTest::newRow("default button: black frame all round") << true;
+    QTest::newRow("plain button: bevel on its outer edge") << false;
+}
+
+void TestShell::buttonBevels() {
+    QFETCH(bool, isDefault);
+    TfmOnExit* question = pages->fmOnExit();
+    QPushButton* button = question->Button1;
+    button->setDefault(isDefault);
+    const QImage shown = button->grab().toImage();
+    const int w = shown.width() - 1;
+    const int h = shown.height() - 1;
+    const QColor light = isDefault ? QColor(Qt::black) : button->palette().color(QPalette::Light);
+    const QColor dark = isDefault ? QColor(Qt::black) : button->palette().color(QPalette::Shadow);
+    QCOMPARE(shown.pixelColor(w / 2, 0), light);
+    QCOMPARE(shown.pixelColor(0, h / 2), light);
+    QCOMPARE(shown.pixelColor(w / 2, h), dark);
+    QCOMPARE(shown.pixelColor(w, h / 2), dark);
+    QCOMPARE(shown.pixelColor(w, h), dark);
+}
+
+void TestShell::pictureRule_data() {
     QTest::addColumn<QColor>("face");
     QTest::newRow("silver face") << QColor(192, 192, 192);
     QTest::newRow("classic beige face") << QColor(212, 208, 200);
     QTest::newRow("teal face") << QColor(0, 128, 128);
 }
 
-void TestShell::pictureRule()
-{
+void TestShell::pictureRule() {
     QFETCH(QColor, face);
     const QColor silver(192, 192, 192);
-    const QList<QColor> others {Qt::black, QColor(128, 128, 128), Qt::white, QColor(0, 0, 128)};
+    const QList<QColor> others{Qt::black, QColor(128, 128, 128), Qt::white, QColor(0, 0, 128)};
 
     // Row 0 silver, row 1 the other colours, row 2 silver again.
     QImage bitmap(4, 3, QImage::Format_RGB32);
@@ -504,8 +533,7 @@ void TestShell::pictureRule()
     QCOMPARE(shown.pixelColor(5, 1), face);
 }
 
-void TestShell::opaqueLabelHidesPicture()
-{
+void TestShell::opaqueLabelHidesPicture() {
     QWidget page;
     page.resize(60, 20);
     auto* picture = new TImage(&page, QStringLiteral("Image1"), QRect(0, 0, 60, 20));

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 TClassicStyle::TClassicStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -31,21 +32,53 @@ QPalette TClassicStyle::standardPalette() const {
     return palette;
 }
 
-void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                  const QWidget* widget) const {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-}
-
 void TClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const {
-    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButtonBevel || !button || (button->features & QStyleOptionButton::Flat)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The default button wears a black frame on its own outer edge; pressed,
+    // it shows a flat grey frame inside it instead of the bevel.
+    QRect rect = button->rect;
+    const bool sunken = button->state & (State_Sunken | State_On);
+    const QBrush fill = button->palette.brush(QPalette::Button);
+    if (button->features & QStyleOptionButton::DefaultButton) {
+        painter->fillRect(rect, fill);
+        painter->setPen(button->palette.color(QPalette::WindowText));
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        rect.adjust(1, 1, -1, -1);
+        if (sunken) {
+            painter->setPen(button->palette.color(QPalette::Dark));
+            painter->drawRect(rect.adjusted(0, 0, -1, -1));
+            return;
+        }
+    }
+    qDrawWinButton(painter, rect, button->palette, sunken, &fill);
 }
 
 int TClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    // The base style keeps a face-coloured ring around every button of a
+    // dialog for the default frame; the period's buttons draw that frame on
+    // their own outer edge, so a button fills exactly its rectangle.
+    if (metric == PM_ButtonDefaultIndicator)
+        return 0;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-int TClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                             QStyleHintReturn* returnData) const {
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
+void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                 bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+    if (enabled) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    // Disabled text is etched: a white copy one pixel down and right, the
+    // grey text over it.
+    QPalette etched = palette;
+    const QPalette::ColorRole role = textRole == QPalette::NoRole ? QPalette::WindowText : textRole;
+    etched.setColor(QPalette::Active, role, palette.color(QPalette::Light));
+    QProxyStyle::drawItemText(painter, rect.translated(1, 1), flags, etched, true, text, role);
+    etched.setColor(QPalette::Active, role, palette.color(QPalette::Disabled, QPalette::Dark));
+    QProxyStyle::drawItemText(painter, rect, flags, etched, true, text, role);
 }
