@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Writers for the three file kinds the program loads. They emit a fixed,
+// complete header and no timestamps, so that the same image always gives the
+// same bytes.
+
+// 4 bits per pixel, the sixteen-colour palette. `indices` holds palette
+// indices (Format_Indexed8, values 0 to 15).
+QByteArray encodeBmp4(const QImage& indices);
+
+// 24 bits per pixel, no palette.
+QByteArray encodeBmp24(const QImage& image);
+
+// A one-image icon: 4-bpp colour image and 1-bpp transparency mask.
+// `indices` as for encodeBmp4; `transparent` (Format_Indexed8, same size)
+// marks with a non-zero value the pixels that are not drawn.
+QByteArray encodeIco4(const QImage& indices, const QImage& transparent);
