@@ -2,9 +2,10 @@
 
 #include "widgets/TPage.h"
 
+class QPushButton;
 class TImage;
 
-// The finish window.
+// The finish window; its OK and its close box end the program.
 class TfmEnd final : public TPage {
     Q_OBJECT
 
@@ -12,6 +13,11 @@ public:
     explicit TfmEnd(PageRegistry& registry);
 
     void FormCreate() override;
+    void Button1Click();
 
     TImage* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void FormClose(TCloseAction& action) override;
 };

@@ -2,9 +2,11 @@
 
 #include "widgets/TPage.h"
 
+class QPushButton;
 class TImage;
+class TListView;
 
-// The disk-space dialog.
+// The disk-space dialog, shown modally by the destination page.
 class TfmFreeSpace final : public TPage {
     Q_OBJECT
 
@@ -12,6 +14,9 @@ public:
     explicit TfmFreeSpace(PageRegistry& registry);
 
     void FormCreate() override;
+    void Button1Click();
 
     TImage* Image1 = nullptr;
+    TListView* ListView1 = nullptr;
+    QPushButton* Button1 = nullptr;
 };

@@ -2,9 +2,12 @@
 
 #include "widgets/TPage.h"
 
+class QPushButton;
+class TEdit;
 class TImage;
 
-// The customer information page.
+// The customer information page: name, initials and organisation, carried
+// to the licence page by Next.
 class TfmInstall2 final : public TPage {
     Q_OBJECT
 
@@ -12,6 +15,18 @@ public:
     explicit TfmInstall2(PageRegistry& registry);
 
     void FormCreate() override;
+    void btnNextClick();
+    void btnCancelClick();
 
     TImage* imgInstall2 = nullptr;
+    TEdit* edName = nullptr;
+    TEdit* edIO = nullptr;
+    TEdit* edOrg = nullptr;
+    QPushButton* btnNext = nullptr;
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void FormClose(TCloseAction& action) override;
 };

@@ -2,9 +2,14 @@
 
 #include "widgets/TPage.h"
 
+class QPushButton;
+class QTreeWidgetItem;
+class TEdit;
 class TImage;
+class TListView;
 
-// The destination page.
+// The destination page: the installation folder and the table of volumes.
+// Next refuses the volume that lacks room by showing the disk-space dialog.
 class TfmInstall4 final : public TPage {
     Q_OBJECT
 
@@ -12,6 +17,20 @@ public:
     explicit TfmInstall4(PageRegistry& registry);
 
     void FormCreate() override;
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+    void ListView1Change(QTreeWidgetItem* item);
 
     TImage* Image1 = nullptr;
+    TEdit* edPath = nullptr;
+    QPushButton* Button1 = nullptr;
+    TListView* ListView1 = nullptr;
+    QPushButton* btnNext = nullptr;
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void FormClose(TCloseAction& action) override;
 };

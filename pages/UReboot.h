@@ -2,9 +2,11 @@
 
 #include "widgets/TPage.h"
 
+class QPushButton;
 class TImage;
 
-// The restart question.
+// The restart question. Whatever the answer, nothing is restarted and the
+// finish window follows.
 class TfmReboot final : public TPage {
     Q_OBJECT
 
@@ -12,6 +14,16 @@ public:
     explicit TfmReboot(PageRegistry& registry);
 
     void FormCreate() override;
+    void Button1Click();
+    void Button2Click();
 
     TImage* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+protected:
+    void FormClose(TCloseAction& action) override;
+
+private:
+    void showFinish();
 };

@@ -2,7 +2,41 @@
 
 #include "app/PageRegistry.h"
 #include "pages/PictureRule.h"
+#include "pages/UInstall2.h"
+#include "pages/UInstall4.h"
+#include "pages/UOnExit.h"
+#include "pages/WizardButtons.h"
 #include "widgets/TImage.h"
+#include "widgets/TLabel.h"
+#include "widgets/TMemo.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QRadioButton* newRadioButton(QWidget* page, const QString& name, const QString& caption,
+                             const QRect& geometry) {
+    auto* button = new QRadioButton(caption, page);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QString licenceText() {
+    QFile file(QStringLiteral(":/licence.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    // The last line ends with a line break; the box shows no empty line after it.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
 
 TfmInstall3::TfmInstall3(PageRegistry& registry)
     : TPage(registry,
@@ -10,8 +44,71 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
              QSize(596, 407), TFrameStyle::SingleCloseMinimize}) {
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 593, 374),
                         QStringLiteral(":/pictures/fmInstall3.bmp"));
+    lbName = new TLabel(this, QStringLiteral("lbName"), QRect(322, 69, 222, 13));
+    lbIO = new TLabel(this, QStringLiteral("lbIO"), QRect(322, 85, 175, 17));
+    lbOrg = new TLabel(this, QStringLiteral("lbOrg"), QRect(322, 100, 183, 17));
+
+    Memo1 = new TMemo(this, QStringLiteral("Memo1"), QRect(183, 157, 406, 160));
+    QFont memoFont(QStringLiteral("Times New Roman"));
+    memoFont.setPixelSize(12);
+    memoFont.setBold(true);
+    Memo1->setFont(memoFont);
+    Memo1->setLines(licenceText());
+
+    // Auto-exclusive radio buttons of one parent form one group, and the
+    // group may start with neither checked.
+    RadioButton1 = newRadioButton(this, QStringLiteral("RadioButton1"),
+                                  QStringLiteral("&Я принимаю условия лицензионного соглашения"),
+                                  QRect(184, 326, 273, 17));
+    RadioButton2 = newRadioButton(this, QStringLiteral("RadioButton2"),
+                                  QStringLiteral("Я не принима&ю условий лицензионного соглашения (выход)"),
+                                  QRect(184, 345, 337, 17));
+
+    const TWizardButtons buttons = AddWizardButtons(this);
+    btnNext = buttons.btnNext;
+    btnBack = buttons.btnBack;
+    btnHelp = buttons.btnHelp;
+    btnCancel = buttons.btnCancel;
+    btnNext->setEnabled(false);
+
+    connect(RadioButton1, &QRadioButton::clicked, this, &TfmInstall3::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TfmInstall3::RadioButton2Click);
+    connect(btnNext, &QPushButton::clicked, this, &TfmInstall3::btnNextClick);
+    connect(btnBack, &QPushButton::clicked, this, &TfmInstall3::btnBackClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfmInstall3::btnCancelClick);
 }
 
 void TfmInstall3::FormCreate() {
     ApplyPictureRule(Image1, {172, 11});
+}
+
+void TfmInstall3::RadioButton1Click() {
+    btnNext->setEnabled(true);
+}
+
+void TfmInstall3::RadioButton2Click() {
+    btnNext->setEnabled(true);
+}
+
+void TfmInstall3::btnNextClick() {
+    if (RadioButton2->isChecked())
+        ConfirmAbort(this);
+    if (RadioButton1->isChecked()) {
+        Hide();
+        registry().fmInstall4()->Show();
+    }
+}
+
+void TfmInstall3::btnBackClick() {
+    Hide();
+    registry().fmInstall2()->Show();
+}
+
+void TfmInstall3::btnCancelClick() {
+    ConfirmAbort(this);
+}
+
+void TfmInstall3::FormClose(TCloseAction& action) {
+    if (ConfirmAbort(this))
+        action = TCloseAction::caNone;
 }

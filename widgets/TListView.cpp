@@ -1,0 +1,133 @@
+#include "widgets/TListView.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class TListViewDelegate final : public QStyledItemDelegate {
+public:
+    explicit TListViewDelegate(TListView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool caption = index.column() == 0;
+        const bool focusedRow = m_view->hasFocus() && m_view->currentIndex().row() == index.row() &&
+                                m_view->currentIndex().isValid();
+        if (!caption || !m_view->hasFocus())
+            option->state &= ~QStyle::State_Selected;
+        if (caption && focusedRow)
+            option->state |= QStyle::State_HasFocus;
+        else
+            option->state &= ~QStyle::State_HasFocus;
+    }
+
+private:
+    TListView* m_view;
+};
+
+} // namespace
+
+TListView::TListView(QWidget* parent, const QString& name, const QRect& geometry)
+    : QTreeWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setColumnCount(0);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setAllColumnsShowFocus(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setIconSize(QSize(16, 16));
+    setItemDelegate(new TListViewDelegate(this));
+
+    QHeaderView* columns = header();
+    columns->setSectionsMovable(false);
+    columns->setStretchLastSection(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setSortIndicatorShown(false);
+    columns->setMinimumSectionSize(0);
+
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { emit itemChange(item); });
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                if (previous)
+                    emit itemChange(previous);
+                if (current)
+                    emit itemChange(current);
+            });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                raiseForRows(deselected);
+                raiseForRows(selected);
+            });
+}
+
+void TListView::addColumn(const QString& caption, int width) {
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, caption);
+    headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    header()->resizeSection(column, width);
+}
+
+QTreeWidgetItem* TListView::addItem(const QString& caption, const QStringList& subItems, const QIcon& image) {
+    // Built whole before it joins the list, so that adding raises no change.
+    auto* item = new QTreeWidgetItem(QStringList{caption} + subItems);
+    item->setIcon(0, image);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    for (int column = 0; column < columnCount(); ++column)
+        item->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    addTopLevelItem(item);
+    return item;
+}
+
+void TListView::setItemFocused(QTreeWidgetItem* item) {
+    setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+}
+
+void TListView::raiseForRows(const QItemSelection& selection) {
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (QTreeWidgetItem* item = topLevelItem(row))
+                emit itemChange(item);
+        }
+    }
+}
+
+bool TListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!index.isValid() || index.column() == 0)
+        return QTreeWidget::edit(index, trigger, event);
+    // A slow click on a sub-item edits nothing; F2 edits the caption of the
+    // focused item whichever cell holds the focus.
+    if (trigger == SelectedClicked || trigger == NoEditTriggers)
+        return false;
+    return QTreeWidget::edit(index.siblingAtColumn(0), trigger, event);
+}
+
+QModelIndex TListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // The item views make the first item the current one when they take the
+    // focus without one; the list gets no focused item that way.
+    if (cursorAction == MoveNext && !currentIndex().isValid() && !tabKeyNavigation())
+        return {};
+    return QTreeWidget::moveCursor(cursorAction, modifiers);
+}
+
+void TListView::keyPressEvent(QKeyEvent* event) {
+    // Enter ends a caption edit and goes no further: it does not press the
+    // page's default button.
+    if (state() == EditingState && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
