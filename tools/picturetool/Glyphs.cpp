@@ -35,10 +35,6 @@ bool opaque(const QImage& image, int x, int y) {
     return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255;
 }
 
-int colourAt(const QImage& image, int x, int y) {
-    return Pal::indexOf(image.pixel(x, y));
-}
-
 // Pixel art: one character a pixel, '.' transparent.
 QImage fromArt(std::initializer_list<const char*> rows) {
     static const QHash<char, int> key = {
@@ -78,41 +74,45 @@ struct PieceColours {
     int dark;
 };
 
-// A grid of interlocking pieces. Each inner edge carries one round knob that
-// belongs to the piece on one side and bites into the piece on the other.
+// Which way the knob on an edge points: Forward knobs belong to the piece
+// left of or above the edge and bite into the one right of or below it.
+enum class Knob { None, Forward, Backward };
+
+// A grid of interlocking pieces. An edge between two pieces may carry one
+// round knob that belongs to the piece on one side and bites into the other.
 class Puzzle final {
 public:
-    Puzzle(int cell, double knobRadius, double knobReach, std::function<bool(int, int, bool)> knobForward)
+    // `knob(i, j, vertical)` names the edge by the cell left of it (vertical
+    // edges) or above it (horizontal edges).
+    Puzzle(int cell, double knobRadius, double knobReach, std::function<Knob(int, int, bool)> knob)
         : m_cell(cell)
         , m_radius(knobRadius)
         , m_reach(knobReach)
-        , m_forward(std::move(knobForward)) {}
+        , m_knob(std::move(knob)) {}
 
     // The piece that owns the pixel at (x, y), grid origin at (0, 0).
     QPoint owner(int x, int y) const {
         const int i = floorDiv(x, m_cell);
         const int j = floorDiv(y, m_cell);
-        // A knob of a neighbour biting into this cell through one of its edges.
         const double px = x + 0.5;
         const double py = y + 0.5;
+        // A knob of a neighbour biting into this cell through one of its edges.
         const struct {
-            int ni, nj;
-            bool vertical;
-            int ei, ej; // the edge, named by the cell left of or above it
-            double ex, ey;
+            int ni, nj;     // the neighbour across the edge
+            bool vertical;  // the edge's direction
+            int ei, ej;     // the edge's name
+            Knob biting;    // the knob direction that bites into this cell
+            double ex, ey;  // the edge's midpoint
         } edges[] = {
-            {i - 1, j, true, i - 1, j, double(i * m_cell), (j + 0.5) * m_cell},
-            {i + 1, j, true, i, j, double((i + 1) * m_cell), (j + 0.5) * m_cell},
-            {i, j - 1, false, i, j - 1, (i + 0.5) * m_cell, double(j * m_cell)},
-            {i, j + 1, false, i, j, (i + 0.5) * m_cell, double((j + 1) * m_cell)},
+            {i - 1, j, true, i - 1, j, Knob::Forward, double(i * m_cell), (j + 0.5) * m_cell},
+            {i + 1, j, true, i, j, Knob::Backward, double((i + 1) * m_cell), (j + 0.5) * m_cell},
+            {i, j - 1, false, i, j - 1, Knob::Forward, (i + 0.5) * m_cell, double(j * m_cell)},
+            {i, j + 1, false, i, j, Knob::Backward, (i + 0.5) * m_cell, double((j + 1) * m_cell)},
         };
         for (const auto& e : edges) {
-            // Forward: the knob belongs to the cell left of / above the edge.
-            const bool forward = m_forward(e.ei, e.ej, e.vertical);
-            const bool neighbourOwnsKnob = (e.ni < i || e.nj < j) ? forward : !forward;
-            if (!neighbourOwnsKnob)
+            if (m_knob(e.ei, e.ej, e.vertical) != e.biting)
                 continue;
-            const double direction = forward ? 1.0 : -1.0;
+            const double direction = e.biting == Knob::Forward ? 1.0 : -1.0;
             const double cx = e.vertical ? e.ex + direction * m_reach : e.ex;
             const double cy = e.vertical ? e.ey : e.ey + direction * m_reach;
             if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= m_radius * m_radius)
@@ -127,7 +127,7 @@ private:
     int m_cell;
     double m_radius;
     double m_reach;
-    std::function<bool(int, int, bool)> m_forward;
+    std::function<Knob(int, int, bool)> m_knob;
 };
 
 // Draws the pieces of `puzzle` whose grid origin lies at `origin`; `inside`
@@ -215,9 +215,12 @@ QImage puzzleIcon(int cell) {
     const int size = cell >= 10 ? 32 : side;
     QImage image = blank(size, size);
     const int margin = (size - side) / 2 + 1;
-    // Knobs: the top pieces reach down and right, the bottom-left reaches right.
-    const Puzzle puzzle(cell, cell * 0.2, cell * 0.17,
-                        [](int i, int j, bool vertical) { return vertical ? j == 0 : i == 1; });
+    // Four knobs on the four inner edges, turning round the centre.
+    const Puzzle puzzle(cell, cell * 0.28, cell * 0.22, [](int i, int j, bool vertical) {
+        if (vertical)
+            return i != 0 ? Knob::None : (j == 0 ? Knob::Forward : Knob::Backward);
+        return j != 0 ? Knob::None : (i == 0 ? Knob::Backward : Knob::Forward);
+    });
     const QRect grid(0, 0, 2, 2);
     drawPieces(
         image, puzzle, QPoint(margin, margin), [&](QPoint p) { return grid.contains(p); },
@@ -226,31 +229,6 @@ QImage puzzleIcon(int cell) {
                 return p.x() == 0 ? BrandRed : BrandGreen;
             return p.x() == 0 ? BrandBlue : BrandYellow;
         });
-    // The square ends where the grid ends, including its knobs' far sides.
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (x < margin || y < margin || x >= margin + 2 * cell || y >= margin + 2 * cell)
-                image.setPixel(x, y, 0);
-        }
-    }
-    // Edge shading where the grid edge cuts the pieces.
-    for (int i = 0; i < 2 * cell; ++i) {
-        for (const QPoint p : {QPoint(margin + i, margin), QPoint(margin, margin + i)}) {
-            const int c = colourAt(image, p.x(), p.y());
-            for (const PieceColours& pc : {BrandRed, BrandGreen, BrandBlue, BrandYellow}) {
-                if (c == pc.base)
-                    put(image, p.x(), p.y(), pc.light);
-            }
-        }
-        for (const QPoint p :
-             {QPoint(margin + i, margin + 2 * cell - 1), QPoint(margin + 2 * cell - 1, margin + i)}) {
-            const int c = colourAt(image, p.x(), p.y());
-            for (const PieceColours& pc : {BrandRed, BrandGreen, BrandBlue, BrandYellow}) {
-                if (c == pc.base || c == pc.light)
-                    put(image, p.x(), p.y(), pc.dark);
-            }
-        }
-    }
     outline(image);
     return image;
 }
@@ -260,7 +238,7 @@ QImage puzzleBanner(int width, int height) {
     constexpr int Cell = 23;
     const Puzzle puzzle(Cell, 4.6, 3.6, [](int i, int j, bool vertical) {
         const unsigned h = unsigned(i * 73 + j * 151 + (vertical ? 29 : 0)) * 2654435761u;
-        return ((h >> 13) & 1u) != 0;
+        return ((h >> 13) & 1u) != 0 ? Knob::Forward : Knob::Backward;
     });
     // A dark field of pieces in blues and greens with the four brand colours
     // scattered over it.
@@ -281,7 +259,7 @@ QImage puzzleBanner(int width, int height) {
             if (found != bright.constEnd())
                 return *found;
             const unsigned h = unsigned((p.x() + 7) * 31 + (p.y() + 5) * 17) * 2246822519u;
-            return dark[(h >> 16) % 5];
+            return dark[(h >> 16) % 3];
         });
     return image;
 }
@@ -359,47 +337,43 @@ QImage compactDisc(int diameter) {
     QImage image = blank(diameter, diameter);
     const double c = diameter / 2.0;
     const double r = diameter / 2.0;
-    const double hub = std::max(2.0, diameter * 0.2);
-    const double hole = std::max(1.0, diameter * 0.08);
+    const double hub = diameter * 0.22;
+    const double hole = diameter >= 17 ? 1.6 : 0.8;
+    auto inDisc = [&](int x, int y) {
+        const double d = discDistance(x, y, c, c);
+        return d <= r - 0.25 && d > hole;
+    };
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
-            const double d = discDistance(x, y, c, c);
-            if (d > r - 0.3 || d <= hole)
+            if (!inDisc(x, y))
                 continue;
+            const double d = discDistance(x, y, c, c);
             const double dx = x + 0.5 - c;
             const double dy = y + 0.5 - c;
-            const bool upperLeft = dx + dy < 0;
+            // Lit from the upper left.
+            const bool lit = dx + dy < 0;
+            const bool rim = !inDisc(x - 1, y) || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1);
             int colour = Pal::Silver;
-            if (d <= hole + 1.0) {
-                colour = upperLeft ? Pal::Grey : Pal::White;
+            if (rim && d > hub) {
+                colour = lit ? Pal::Grey : Pal::Black;
+            } else if (rim) {
+                colour = lit ? Pal::Grey : Pal::White; // the edge of the hole
             } else if (d <= hub) {
-                colour = upperLeft ? Pal::White : Pal::Silver;
+                colour = lit ? Pal::White : Pal::Silver;
             } else {
-                // Light caught in the tracks: a white band across the upper
-                // left and a rainbow band across the lower right.
+                // Light caught in the tracks: a white wedge at the upper left,
+                // a rainbow wedge at the lower right.
                 const double angle = qRadiansToDegrees(std::atan2(dy, dx));
-                if (angle > -150 && angle < -110)
+                if (angle > -155 && angle < -115)
                     colour = Pal::White;
-                else if (angle > 30 && angle < 48)
+                else if (angle > 25 && angle <= 42)
                     colour = Pal::Aqua;
-                else if (angle >= 48 && angle < 62)
-                    colour = Pal::Yellow;
-                else if (angle >= 62 && angle < 72)
+                else if (angle > 42 && angle <= 56)
                     colour = Pal::White;
+                else if (angle > 56 && angle <= 70)
+                    colour = Pal::Yellow;
             }
             put(image, x, y, colour);
-        }
-    }
-    // Rim: grey on the lit side, black on the other.
-    const QImage body = image.copy();
-    for (int y = 0; y < diameter; ++y) {
-        for (int x = 0; x < diameter; ++x) {
-            if (!opaque(body, x, y))
-                continue;
-            const bool rim = !opaque(body, x - 1, y) || !opaque(body, x + 1, y) || !opaque(body, x, y - 1) ||
-                             !opaque(body, x, y + 1);
-            if (rim && discDistance(x, y, c, c) > hub)
-                put(image, x, y, (x + y + 1 < diameter) ? Pal::Grey : Pal::Black);
         }
     }
     return image;

@@ -66,8 +66,13 @@ void stepsColumn(Canvas& c, const Fonts& f, Step current, bool subSteps) {
             for (int i = 0; i < 4; ++i)
                 c.vline(x - 8 + i, y + 3 + i, y + 9 - i, Pal::Black);
         }
-        c.text(x, y, u(e.text), Pal::Black, f.ui, bold);
-        y += Pitch;
+        // Long names wrap within the column.
+        const QStringList lines = f.ui.wrap(u(e.text), ColumnRight - 4 - x, bold);
+        for (const QString& line : lines) {
+            c.text(x, y, line, Pal::Black, f.ui, bold);
+            y += f.ui.height();
+        }
+        y += Pitch - f.ui.height();
     };
     for (const Entry& e : mainSteps)
         entry(e);
@@ -93,13 +98,12 @@ Canvas wizardPage(QSize size, QPoint place, const Fonts& f, Step current, bool s
 
 void welcomeHeader(Canvas& c, const Fonts& f) {
     c.text(186, 16, u("Вас приветствует Telvaro Brevix 2000"), Pal::White, f.title);
-    c.text(200, 44, u("Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000."), Pal::White,
+    c.text(186, 44, u("Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000."), Pal::White,
            f.ui);
 }
 
 QImage fmInstall1(const Fonts& f) {
-    Canvas c(QSize(599, 376), QPoint(0, 0));
-    c = wizardPage(QSize(599, 376), QPoint(0, 0), f, Step::None, false, true);
+    Canvas c = wizardPage(QSize(599, 376), QPoint(0, 0), f, Step::None, false, true);
     welcomeHeader(c, f);
     c.text(186, 96, u("Профессиональный выпуск Telvaro Brevix 2000:"), Pal::Black, f.ui, true);
     c.text(186, 109, u("подготовка к установке"), Pal::Black, f.ui, true);
@@ -122,6 +126,7 @@ QImage fmInstall2(const Fonts& f) {
 QImage fmInstall3(const Fonts& f) {
     Canvas c = wizardPage(QSize(599, 374), QPoint(0, 0), f, Step::Licence, false, false);
     c.text(183, 16, u("Telvaro Brevix 2000: лицензия и поддержка"), Pal::Black, f.title);
+    Controls::etchedLine(c, 183, 588, 48);
     const struct {
         const char* label;
         const char* sample;
@@ -201,7 +206,7 @@ QImage fmExit(const Fonts& f) {
 
 QImage fmInstall(const Fonts& f) {
     Canvas c(QSize(371, 121), QPoint(0, 0));
-    const QImage icon = Glyphs::composed(Glyphs::setupIcon(), Glyphs::puzzleIcon(6), QPoint(18, 18));
+    const QImage icon = Glyphs::composed(Glyphs::setupIcon(), Glyphs::puzzleIcon(8), QPoint(14, 14));
     c.draw(9, 9, icon);
     c.text(54, 19, u("Идет настройка конфигурации Telvaro Brevix 2000"), Pal::Black, f.ui);
     c.text(9, 75, u("Проверка сценария установки..."), Pal::Black, f.ui);
@@ -212,13 +217,13 @@ QImage fmInstall(const Fonts& f) {
 
 QImage fmReboot(const Fonts& f) {
     Canvas c(QSize(400, 181), QPoint(0, -2));
-    c.draw(12, 14, Glyphs::informationIcon());
+    c.draw(12, 18, Glyphs::informationIcon());
     const QString text =
         u("Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, "
           "необходимо перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, "
           "или \"Нет\", чтобы сделать это вручную позже.");
     const QStringList lines = f.ui.wrap(text, 320);
-    int y = 16;
+    int y = 22;
     for (const QString& line : lines) {
         c.text(58, y, line, Pal::Black, f.ui);
         y += f.ui.height();

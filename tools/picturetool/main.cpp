@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     // The dialog font's 13-pixel strike is the 8-point face; the headings use
     // an outline face cut without antialiasing.
     const Fonts fonts{PixelFont(dir.filePath(QStringLiteral("fonts/ms_sans_serif.ttf")), 13),
-                      PixelFont(dir.filePath(QStringLiteral("fonts/tahomabd.ttf")), 17, 110)};
+                      PixelFont(dir.filePath(QStringLiteral("fonts/tahomabd.ttf")), 16, 80)};
     if (!fonts.ui.isValid() || !fonts.title.isValid())
         return fail(
             QStringLiteral("cannot load the fonts from %1").arg(dir.filePath(QStringLiteral("fonts"))));
