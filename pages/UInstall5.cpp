@@ -1,16 +1,280 @@
 #include "pages/UInstall5.h"
 
 #include "app/PageRegistry.h"
+#include "pages/ComponentTable.h"
 #include "pages/PictureRule.h"
+#include "pages/UInstall4.h"
+#include "pages/UInstallation.h"
+#include "pages/UOnExit.h"
+#include "pages/WizardButtons.h"
 #include "widgets/TImage.h"
+#include "widgets/TImageList.h"
+#include "widgets/TLabel.h"
+#include "widgets/TRxPopupMenu.h"
+#include "widgets/TTreeView.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Which drawn text and icon belong to each menu position; separators have none.
+constexpr std::array<int, 9> StateOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
+
+} // namespace
 
 TfmInstall5::TfmInstall5(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
                        QSize(594, 408), TFrameStyle::SingleCloseMinimize}) {
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
                         QStringLiteral(":/pictures/fmInstall5.bmp"));
+
+    const TWizardButtons buttons = AddWizardButtons(this, QStringLiteral("Ус&тановить"));
+    btnNext = buttons.btnNext;
+    btnBack = buttons.btnBack;
+    btnHelp = buttons.btnHelp;
+    btnCancel = buttons.btnCancel;
+
+    ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(33, 16));
+    // Image 0 has an opaque face; the others let the tree's background through.
+    const QColor mask(255, 0, 255);
+    ImageList1->Add(QImage(QStringLiteral(":/images/state0.bmp")));
+    for (int i = 1; i <= 4; ++i)
+        ImageList1->AddMasked(QImage(QStringLiteral(":/images/state%1.bmp").arg(i)), mask);
+
+    TreeView1 = new TTreeView(this, QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
+    TreeView1->setIndentation(36);
+    TreeView1->setImages(ImageList1);
+    buildTree();
+
+    Label1 = new TLabel(this, QStringLiteral("Label1"), QRect(178, 302, 406, 43));
+
+    for (int i = 0; i < 6; ++i) {
+        MenuIcons[i] = new TImage(this, QStringLiteral("img%1").arg(i + 1), QRect(0, 0, 25, 17),
+                                  QStringLiteral(":/menu/img%1.bmp").arg(i + 1));
+        MenuIcons[i]->hide();
+        HighlightedMenuIcons[i] = new TImage(this, QStringLiteral("img%1a").arg(i + 1), QRect(0, 0, 25, 17),
+                                             QStringLiteral(":/menu/img%1a.bmp").arg(i + 1));
+        HighlightedMenuIcons[i]->hide();
+    }
+
+    RxPopupMenu1 = new TRxPopupMenu(this, QStringLiteral("RxPopupMenu1"));
+    const QString blank(QLatin1Char(' '));
+    const QString separator(QLatin1Char('-'));
+    // Blank captions only size the items; the texts are drawn.
+    N1 = RxPopupMenu1->AddItem(QStringLiteral("N1"), QString(63, QLatin1Char(' ')));
+    N2 = RxPopupMenu1->AddItem(QStringLiteral("N2"), blank);
+    N3 = RxPopupMenu1->AddItem(QStringLiteral("N3"), separator);
+    N4 = RxPopupMenu1->AddItem(QStringLiteral("N4"), blank);
+    N5 = RxPopupMenu1->AddItem(QStringLiteral("N5"), blank);
+    N6 = RxPopupMenu1->AddItem(QStringLiteral("N6"), separator);
+    N7 = RxPopupMenu1->AddItem(QStringLiteral("N7"), blank);
+    N8 = RxPopupMenu1->AddItem(QStringLiteral("N8"), separator);
+    N9 = RxPopupMenu1->AddItem(QStringLiteral("N9"), blank);
+    // The widest caption must leave room for the icon column and the longest
+    // drawn text; in a narrow menu font it would not.
+    int widest = 0;
+    for (const QString& caption : InstallStateCaptions)
+        widest = qMax(widest, RxPopupMenu1->TextWidth(caption));
+    RxPopupMenu1->setMinimumItemWidth(1 + 23 + widest + RxPopupMenu1->Margin());
+    RxPopupMenu1->setOnDrawItem(
+        [this](TRxPopupMenu* sender, QAction* item, const QRect& rect, bool selected) {
+            RxPopupMenu1DrawItem(sender, item, rect, selected);
+        });
+
+    connect(btnNext, &QPushButton::clicked, this, &TfmInstall5::btnNextClick);
+    connect(btnBack, &QPushButton::clicked, this, &TfmInstall5::btnBackClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfmInstall5::btnCancelClick);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (current)
+            TreeView1Change(current);
+    });
+    connect(TreeView1, &TTreeView::Collapsing, this, &TfmInstall5::TreeView1Collapsing);
+    connect(TreeView1, &TTreeView::Expanding, this, &TfmInstall5::TreeView1Collapsing);
+    connect(TreeView1, &TTreeView::MouseMove, this, &TfmInstall5::TreeView1MouseMove);
+    connect(TreeView1, &TTreeView::Click, this, &TfmInstall5::TreeView1Click);
+    connect(N1, &QAction::triggered, this, &TfmInstall5::N1Click);
+    connect(N2, &QAction::triggered, this, &TfmInstall5::N2Click);
+    connect(N4, &QAction::triggered, this, &TfmInstall5::N4Click);
+    connect(N5, &QAction::triggered, this, &TfmInstall5::N5Click);
+    connect(N7, &QAction::triggered, this, &TfmInstall5::N7Click);
+    connect(N9, &QAction::triggered, this, &TfmInstall5::N9Click);
+}
+
+void TfmInstall5::buildTree() {
+    const std::vector<TComponentEntry>& table = ComponentTable();
+    m_nodes.reserve(table.size());
+    // The parents of the node being added, by level.
+    std::vector<QTreeWidgetItem*> parents;
+    for (const TComponentEntry& entry : table) {
+        const std::size_t level = std::min<std::size_t>(entry.level, parents.size());
+        parents.resize(level);
+        QTreeWidgetItem* node =
+            parents.empty() ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(parents.back());
+        node->setText(0, entry.text);
+        node->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        TreeView1->setImageIndex(node, entry.image);
+        parents.push_back(node);
+        m_nodes.push_back(node);
+    }
 }
 
 void TfmInstall5::FormCreate() {
     ApplyPictureRule(Image1, {174, 15});
+    const QColor face = Image1->picture().pixelColor(1, 1);
+    for (TImage* icon : MenuIcons) {
+        icon->setTransparent(true);
+        icon->setTransparentColor(face);
+    }
+}
+
+QTreeWidgetItem* TfmInstall5::Node(int index) const {
+    return index >= 0 && index < NodeCount() ? m_nodes[index] : nullptr;
+}
+
+int TfmInstall5::NodeLevel(int index) const {
+    int level = 0;
+    for (const QTreeWidgetItem* node = Node(index); node && node->parent(); node = node->parent())
+        ++level;
+    return level;
+}
+
+int TfmInstall5::ComponentImage(int index) const {
+    return TreeView1->ImageIndex(Node(index));
+}
+
+void TfmInstall5::SetComponentImage(int index, int image) {
+    // One stored index serves as image and selected image alike.
+    TreeView1->setImageIndex(Node(index), image);
+}
+
+void TfmInstall5::btnNextClick() {
+    Hide();
+    registry().fmInstall()->Show();
+}
+
+void TfmInstall5::btnBackClick() {
+    Hide();
+    registry().fmInstall4()->Show();
+}
+
+void TfmInstall5::btnCancelClick() {
+    ConfirmAbort(this);
+}
+
+void TfmInstall5::FormClose(TCloseAction& action) {
+    if (ConfirmAbort(this))
+        action = TCloseAction::caNone;
+}
+
+void TfmInstall5::TreeView1Change(QTreeWidgetItem* Node) {
+    CurrentNode = Node;
+    const std::vector<TComponentEntry>& table = ComponentTable();
+    for (int i = 0; i < NodeCount(); ++i) {
+        if (m_nodes[i] == Node) {
+            Label1->setCaption(i < int(table.size()) ? table[i].description : QString());
+            CurrentNodeIndex = i;
+        }
+    }
+}
+
+void TfmInstall5::TreeView1Collapsing(QTreeWidgetItem* Node) {
+    // The toggle goes ahead; selecting the node first shows its description.
+    TreeView1->setCurrentItem(Node);
+}
+
+void TfmInstall5::TreeView1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
+    LastMouseX = X;
+    LastMouseY = Y;
+}
+
+void TfmInstall5::TreeView1Click() {
+    const int column = 36 * NodeLevel(CurrentNodeIndex) + 36;
+    if (!(column < LastMouseX && LastMouseX < column + IconColumnWidth))
+        return;
+    const QPoint frame = frameGeometry().topLeft();
+    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + 5,
+                        frame.y() + TreeView1->y() + LastMouseY + 23);
+}
+
+void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect,
+                                       bool Selected) {
+    QPainter* canvas = Sender->Canvas();
+    const int position = Sender->IndexOf(Item);
+    if (!canvas || position < 0 || position >= int(StateOfMenuItem.size()))
+        return;
+    const int left = Rect.left();
+    const int top = Rect.top();
+    // Right and bottom as edges just outside the rectangle.
+    const int right = Rect.left() + Rect.width();
+    const int bottom = Rect.top() + Rect.height();
+    const int state = StateOfMenuItem[position];
+    if (state >= 0) {
+        const TImage* icon = Selected ? HighlightedMenuIcons[state] : MenuIcons[state];
+        canvas->drawPixmap(left, top, icon->renderedPicture());
+        canvas->drawText(QPoint(left + 23, top + QFontMetrics(canvas->font()).ascent()),
+                         InstallStateCaptions[state]);
+        return;
+    }
+    const int y = (top + bottom) / 2;
+    canvas->setPen(QColor(128, 128, 128));
+    canvas->drawLine(left + 1, y, right - 2, y);
+    canvas->setPen(Qt::white);
+    canvas->drawLine(left + 1, y + 1, right - 2, y + 1);
+    canvas->setPen(Qt::black);
+}
+
+int TfmInstall5::indexOfCurrentNode() const {
+    for (int i = 0; i < NodeCount(); ++i) {
+        if (m_nodes[i] == CurrentNode)
+            return i;
+    }
+    return -1;
+}
+
+void TfmInstall5::setBranchImage(int image) {
+    int j = indexOfCurrentNode();
+    if (j < 0)
+        return;
+    const int level = NodeLevel(j);
+    do {
+        SetComponentImage(j, image);
+        ++j;
+    } while (j < NodeCount() && NodeLevel(j) > level);
+}
+
+void TfmInstall5::N1Click() {
+    const int i = indexOfCurrentNode();
+    if (i >= 0)
+        SetComponentImage(i, CurrentNode->childCount() > 0 ? 0 : 3);
+}
+
+void TfmInstall5::N2Click() {
+    setBranchImage(3);
+}
+
+void TfmInstall5::N4Click() {
+    const int i = indexOfCurrentNode();
+    if (i >= 0)
+        SetComponentImage(i, 4);
+}
+
+void TfmInstall5::N5Click() {
+    setBranchImage(4);
+}
+
+void TfmInstall5::N7Click() {
+    const int i = indexOfCurrentNode();
+    if (i >= 0)
+        SetComponentImage(i, 1);
+}
+
+void TfmInstall5::N9Click() {
+    const int i = indexOfCurrentNode();
+    if (i >= 0)
+        SetComponentImage(i, 2);
 }

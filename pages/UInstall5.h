@@ -2,16 +2,100 @@
 
 #include "widgets/TPage.h"
 
-class TImage;
+#include <QString>
 
-// The component page.
+#include <array>
+#include <vector>
+
+class QAction;
+class QPushButton;
+class QTreeWidgetItem;
+class TImage;
+class TImageList;
+class TLabel;
+class TRxPopupMenu;
+class TTreeView;
+
+// The component page: the tree of the suite's components with their
+// install-state images, the description of the node last selected, and the
+// menu that sets a node's (or a branch's) install state.
 class TfmInstall5 final : public TPage {
     Q_OBJECT
 
 public:
+    static constexpr int IconColumnWidth = 33;
+
     explicit TfmInstall5(PageRegistry& registry);
 
     void FormCreate() override;
 
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+    void TreeView1Change(QTreeWidgetItem* Node);
+    void TreeView1Collapsing(QTreeWidgetItem* Node);
+    void TreeView1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void TreeView1Click();
+    void RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected);
+    void N1Click();
+    void N2Click();
+    void N4Click();
+    void N5Click();
+    void N7Click();
+    void N9Click();
+
+    void SetComponentImage(int index, int image);
+
+    // The tree in flat (pre-order) index order.
+    int NodeCount() const { return int(m_nodes.size()); }
+    QTreeWidgetItem* Node(int index) const;
+    int NodeLevel(int index) const;
+    int ComponentImage(int index) const;
+
+    const std::array<QString, 6> InstallStateCaptions = {
+        QStringLiteral(" Запускать с моего компьютера"),
+        QStringLiteral(" Запускать всё с моего компьютера"),
+        QStringLiteral(" Запускать с компакт-диска"),
+        QStringLiteral(" Запускать всё с компакт-диска"),
+        QStringLiteral(" Устанавливать при первом вызове"),
+        QStringLiteral(" Компонент недоступен"),
+    };
+
+    // Set by the last selection change; null until one is reported.
+    QTreeWidgetItem* CurrentNode = nullptr;
+    int CurrentNodeIndex = 0;
+    // The last mouse position over the tree, in its client coordinates.
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+
     TImage* Image1 = nullptr;
+    QPushButton* btnNext = nullptr;
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QPushButton* btnCancel = nullptr;
+    TTreeView* TreeView1 = nullptr;
+    TLabel* Label1 = nullptr;
+    std::array<TImage*, 6> MenuIcons{};            // img1 … img6
+    std::array<TImage*, 6> HighlightedMenuIcons{}; // img1a … img6a
+    TImageList* ImageList1 = nullptr;
+    TRxPopupMenu* RxPopupMenu1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+
+protected:
+    void FormClose(TCloseAction& action) override;
+
+private:
+    void buildTree();
+    int indexOfCurrentNode() const;
+    void setBranchImage(int image);
+
+    std::vector<QTreeWidgetItem*> m_nodes;
 };

@@ -1,0 +1,38 @@
+#include "pages/ComponentTable.h"
+
+#include <QFile>
+#include <QStringList>
+
+std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data) {
+    std::vector<TComponentEntry> entries;
+    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 3)
+            continue;
+        TComponentEntry entry;
+        entry.level = qMax(0, fields.at(0).toInt());
+        entry.image = fields.at(1).toInt();
+        entry.text = fields.at(2);
+        if (fields.size() > 3)
+            entry.description =
+                fields.mid(3).join(QLatin1Char('\t')).replace(QLatin1String("\\r"), QLatin1String("\r"));
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+const std::vector<TComponentEntry>& ComponentTable() {
+    // Fixed data, compiled in: read it once for every page set of the process.
+    static const std::vector<TComponentEntry> table = [] {
+        QFile file(QStringLiteral(":/components.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::vector<TComponentEntry>();
+        return ParseComponentTable(file.readAll());
+    }();
+    return table;
+}

@@ -1,0 +1,289 @@
+#include "widgets/TRxPopupMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+
+TRxPopupMenu::TRxPopupMenu(QWidget* parent, const QString& name)
+    : QWidget(parent, Qt::Popup) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setFont(MenuFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QAction* TRxPopupMenu::AddItem(const QString& name, const QString& caption) {
+    auto* item = new QAction(caption, this);
+    item->setObjectName(name);
+    m_items.append(item);
+    updateGeometry();
+    return item;
+}
+
+int TRxPopupMenu::IndexOf(const QAction* item) const {
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i) == item)
+            return i;
+    }
+    return -1;
+}
+
+bool TRxPopupMenu::IsSeparator(int index) const {
+    const QAction* item = m_items.value(index);
+    return item && item->text() == QLatin1String("-");
+}
+
+bool TRxPopupMenu::selectable(int index) const {
+    return index >= 0 && index < m_items.size() && !IsSeparator(index) && m_items.at(index)->isVisible();
+}
+
+QFont TRxPopupMenu::MenuFont() const {
+    return QApplication::font("QMenu");
+}
+
+int TRxPopupMenu::CheckWidth() const {
+    return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+}
+
+int TRxPopupMenu::MenuBarHeight() const {
+    // A classic menu bar: a line of the menu font with three pixels above
+    // and below.
+    return QFontMetrics(MenuFont()).height() + 6;
+}
+
+int TRxPopupMenu::Margin() const {
+    return qRound(CheckWidth() * 0.3);
+}
+
+int TRxPopupMenu::TextWidth(const QString& text) const {
+    // Tabs count as characters, not as jumps to a tab stop.
+    const QFontMetrics metrics(MenuFont());
+    const qsizetype tabs = text.count(QLatin1Char('\t'));
+    return metrics.horizontalAdvance(QString(text).remove(QLatin1Char('\t'))) +
+           int(tabs) * metrics.horizontalAdvance(QLatin1Char('\t'));
+}
+
+int TRxPopupMenu::ItemHeight(int index) const {
+    const QAction* item = m_items.value(index);
+    if (!item || !item->isVisible())
+        return 0;
+    const QFontMetrics metrics(MenuFont());
+    if (IsSeparator(index))
+        return qMax(metrics.height() / 2, 9);
+    return qMax(MenuBarHeight() - 2, metrics.height());
+}
+
+int TRxPopupMenu::ItemWidth(int index) const {
+    const QAction* item = m_items.value(index);
+    if (!item || !item->isVisible())
+        return 0;
+    return 2 * Margin() + TextWidth(item->text() + QLatin1String("\t\t")) + TextWidth(QStringLiteral(" ")) +
+           CheckWidth() + 1;
+}
+
+void TRxPopupMenu::setMinimumItemWidth(int width) {
+    m_minimumItemWidth = width;
+    updateGeometry();
+}
+
+int TRxPopupMenu::ContentWidth() const {
+    int width = m_minimumItemWidth;
+    for (int i = 0; i < m_items.size(); ++i)
+        width = qMax(width, ItemWidth(i));
+    return width;
+}
+
+QRect TRxPopupMenu::ItemRect(int index) const {
+    if (index < 0 || index >= m_items.size())
+        return {};
+    int top = 0;
+    for (int i = 0; i < index; ++i)
+        top += ItemHeight(i);
+    return QRect(0, top, ContentWidth(), ItemHeight(index));
+}
+
+int TRxPopupMenu::ItemAt(const QPoint& pos) const {
+    const QPoint inner = pos - QPoint(FrameWidth, FrameWidth);
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QRect rect = ItemRect(i);
+        if (!rect.isEmpty() && rect.contains(inner))
+            return i;
+    }
+    return -1;
+}
+
+QSize TRxPopupMenu::sizeHint() const {
+    int height = 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        height += ItemHeight(i);
+    return QSize(ContentWidth() + 2 * FrameWidth, height + 2 * FrameWidth);
+}
+
+void TRxPopupMenu::setHighlighted(int index) {
+    if (!selectable(index))
+        index = -1;
+    if (index == m_highlighted)
+        return;
+    m_highlighted = index;
+    update();
+}
+
+void TRxPopupMenu::Popup(int x, int y) {
+    const QSize size = sizeHint();
+    QPoint pos(x, y);
+    const QScreen* screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        pos.setX(qMax(area.left(), qMin(pos.x(), area.right() + 1 - size.width())));
+        pos.setY(qMax(area.top(), qMin(pos.y(), area.bottom() + 1 - size.height())));
+    }
+    m_highlighted = -1;
+    setGeometry(QRect(pos, size));
+    show();
+}
+
+void TRxPopupMenu::DrawItem(QPainter& painter, int index, QRect rect, bool selected) {
+    QAction* item = m_items.value(index);
+    if (!item)
+        return;
+    const QPalette& colours = palette();
+    const QColor text = colours.color(selected ? QPalette::HighlightedText : QPalette::WindowText);
+    const QColor fill = colours.color(selected ? QPalette::Highlight : QPalette::Window);
+
+    painter.save();
+    painter.setFont(MenuFont());
+    painter.setPen(text);
+    painter.setBrush(fill);
+    // Text is written on the brush, as on a classic canvas.
+    painter.setBackground(fill);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    rect.setLeft(rect.left() + 1);
+    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.fillRect(rect, fill);
+    m_canvas = &painter;
+    if (m_onDrawItem)
+        m_onDrawItem(this, item, rect, selected);
+    m_canvas = nullptr;
+    painter.restore();
+}
+
+void TRxPopupMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QRect frame = rect();
+    painter.fillRect(frame, colours.color(QPalette::Window));
+    // A raised edge: light and white at the top left, black and grey at the bottom right.
+    const int l = frame.left(), t = frame.top(), r = frame.right(), b = frame.bottom();
+    painter.fillRect(QRect(l, t, frame.width() - 1, 1), colours.color(QPalette::Midlight));
+    painter.fillRect(QRect(l, t, 1, frame.height() - 1), colours.color(QPalette::Midlight));
+    painter.fillRect(QRect(l + 1, t + 1, frame.width() - 3, 1), colours.color(QPalette::Light));
+    painter.fillRect(QRect(l + 1, t + 1, 1, frame.height() - 3), colours.color(QPalette::Light));
+    painter.fillRect(QRect(l, b, frame.width(), 1), colours.color(QPalette::Shadow));
+    painter.fillRect(QRect(r, t, 1, frame.height()), colours.color(QPalette::Shadow));
+    painter.fillRect(QRect(l + 1, b - 1, frame.width() - 2, 1), colours.color(QPalette::Dark));
+    painter.fillRect(QRect(r - 1, t + 1, 1, frame.height() - 2), colours.color(QPalette::Dark));
+
+    painter.translate(FrameWidth, FrameWidth);
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QRect item = ItemRect(i);
+        if (!item.isEmpty())
+            DrawItem(painter, i, item, i == m_highlighted);
+    }
+}
+
+void TRxPopupMenu::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (rect().contains(pos))
+        setHighlighted(ItemAt(pos));
+    else
+        setHighlighted(-1);
+}
+
+void TRxPopupMenu::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (!rect().contains(pos)) {
+        // A press outside closes the popup.
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setHighlighted(ItemAt(pos));
+}
+
+void TRxPopupMenu::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (!rect().contains(pos))
+        return;
+    // Either button chooses an item, as in a context menu.
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    const int index = ItemAt(pos);
+    if (selectable(index))
+        activate(index);
+}
+
+void TRxPopupMenu::leaveEvent(QEvent* event) {
+    setHighlighted(-1);
+    QWidget::leaveEvent(event);
+}
+
+void TRxPopupMenu::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(-1);
+        break;
+    case Qt::Key_Down:
+        step(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (selectable(m_highlighted))
+            activate(m_highlighted);
+        else
+            close();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        break;
+    }
+    // The menu takes every key while it is open.
+    event->accept();
+}
+
+void TRxPopupMenu::hideEvent(QHideEvent* event) {
+    m_highlighted = -1;
+    QWidget::hideEvent(event);
+}
+
+void TRxPopupMenu::step(int direction) {
+    const int count = m_items.size();
+    if (count == 0)
+        return;
+    // From no highlight, Down starts at the first item and Up at the last.
+    int index = m_highlighted < 0 ? (direction > 0 ? -1 : count) : m_highlighted;
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + direction + count) % count;
+        if (selectable(index)) {
+            setHighlighted(index);
+            return;
+        }
+    }
+}
+
+void TRxPopupMenu::activate(int index) {
+    QPointer<QAction> item = m_items.value(index);
+    // The menu is gone before the command runs.
+    close();
+    if (item && item->isEnabled())
+        item->trigger();
+}

@@ -1,0 +1,181 @@
+#include "widgets/TTreeView.h"
+
+#include "widgets/TImageList.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a node's image flush with the left edge of its row cell, where the
+// node's icon column begins, and the text with its highlight after it.
+class TTreeNodeDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QSize imageSize = opt.decorationSize;
+        if (opt.features.testFlag(QStyleOptionViewItem::HasDecoration)) {
+            const QPixmap image = opt.icon.pixmap(imageSize);
+            painter->drawPixmap(opt.rect.left(), opt.rect.top() + (opt.rect.height() - image.height()) / 2,
+                                image);
+        }
+        opt.rect.setLeft(opt.rect.left() + imageSize.width());
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        opt.icon = QIcon();
+        opt.decorationSize = QSize();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // A row is as high as an image, or as the text with room for its highlight.
+        size.setHeight(qMax(option.decorationSize.height(), option.fontMetrics.height() + 3));
+        return size;
+    }
+};
+
+} // namespace
+
+TTreeView::TTreeView(QWidget* parent, const QString& name, const QRect& geometry)
+    : QTreeWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setColumnCount(1);
+    setHeaderHidden(true);
+    // Long texts scroll sideways instead of being cut off.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
+    setAllColumnsShowFocus(false);
+    setItemDelegate(new TTreeNodeDelegate(this));
+    viewport()->setMouseTracking(true);
+}
+
+void TTreeView::setImages(TImageList* images) {
+    m_images = images;
+    if (images)
+        setIconSize(images->imageSize());
+}
+
+int TTreeView::ImageIndex(const QTreeWidgetItem* node) const {
+    return node ? node->data(0, ImageIndexRole).toInt() : -1;
+}
+
+void TTreeView::setImageIndex(QTreeWidgetItem* node, int index) {
+    if (!node)
+        return;
+    node->setData(0, ImageIndexRole, index);
+    node->setIcon(0, m_images ? m_images->icon(index) : QIcon());
+}
+
+QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const {
+    QTreeWidgetItem* node = itemAt(pos);
+    if (!node || node->childCount() == 0 || !itemsExpandable())
+        return nullptr;
+    if (!rootIsDecorated() && !node->parent())
+        return nullptr;
+    // The box sits in the indent cell just left of the node's own cell.
+    const QRect cell = visualItemRect(node);
+    const QRect button(cell.left() - indentation(), cell.top(), indentation(), cell.height());
+    return button.contains(pos) ? node : nullptr;
+}
+
+void TTreeView::announceToggle(QTreeWidgetItem* node) {
+    if (!node)
+        return;
+    // Selecting the node must not scroll the rows under the mouse before the
+    // toggle goes to the node that was hit.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    if (node->isExpanded())
+        emit Collapsing(node);
+    else
+        emit Expanding(node);
+    setAutoScroll(scrolls);
+}
+
+void TTreeView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = viewport()->rect().contains(pos);
+    if (style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) ==
+        QEvent::MouseButtonPress)
+        announceToggle(buttonAt(pos));
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TTreeView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) ==
+        QEvent::MouseButtonRelease)
+        announceToggle(buttonAt(pos));
+    QTreeWidget::mouseReleaseEvent(event);
+    const bool click = event->button() == Qt::LeftButton && m_leftPressed && viewport()->rect().contains(pos);
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = false;
+    if (click)
+        emit Click();
+}
+
+void TTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click on a node's text toggles it, as on its button.
+    QTreeWidgetItem* node = itemAt(event->position().toPoint());
+    if (node && node->childCount() > 0 && expandsOnDoubleClick() && itemsExpandable() &&
+        !buttonAt(event->position().toPoint()))
+        announceToggle(node);
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void TTreeView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    emit MouseMove(event->modifiers(), pos.x(), pos.y());
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+    // The first root node has nothing above it to connect to.
+    if (index.isValid() && !index.parent().isValid() && index.row() == 0) {
+        painter->save();
+        const int boxTop = rect.top() + rect.height() / 2 - 4;
+        QRegion clip(rect);
+        clip -= QRect(rect.left(), rect.top(), indentation(), boxTop - rect.top());
+        painter->setClipRegion(clip, Qt::IntersectClip);
+        QTreeWidget::drawBranches(painter, rect, index);
+        painter->restore();
+        return;
+    }
+    QTreeWidget::drawBranches(painter, rect, index);
+}
+
+QItemSelectionModel::SelectionFlags TTreeView::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const {
+    // Once a node is selected one always is: neither a click on empty space
+    // nor a Ctrl-click clears the selection.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags flags = QTreeWidget::selectionCommand(index, event);
+    if (flags.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
+void TTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeWidget::currentChanged(current, previous);
+    // Focus arriving by the keyboard makes the first node current without
+    // selecting it; the classic control selects it.
+    if (current.isValid() && selectionModel() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}

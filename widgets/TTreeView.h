@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class TImageList;
+
+// A tree as the classic tree control behaves: one column without a header,
+// an image per node from an image list, and events for what the page needs
+// to know: a node is about to expand or collapse, the mouse moved, the left
+// button clicked. The selected node is always the current node.
+class TTreeView final : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    // Where a node keeps its image index (also its selected-image index).
+    static constexpr int ImageIndexRole = Qt::UserRole + 1;
+
+    TTreeView(QWidget* parent, const QString& name, const QRect& geometry);
+
+    TImageList* Images() const { return m_images; }
+    void setImages(TImageList* images);
+
+    int ImageIndex(const QTreeWidgetItem* node) const;
+    void setImageIndex(QTreeWidgetItem* node, int index);
+
+    // The node whose plus or minus box lies under pos (viewport coordinates).
+    QTreeWidgetItem* buttonAt(const QPoint& pos) const;
+
+signals:
+    // Raised before the user's mouse expands or collapses node.
+    void Expanding(QTreeWidgetItem* node);
+    void Collapsing(QTreeWidgetItem* node);
+    // Viewport (client) coordinates.
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // A left click anywhere in the client area, reported after the press
+    // has selected the node under the mouse.
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void announceToggle(QTreeWidgetItem* node);
+
+    TImageList* m_images = nullptr;
+    bool m_leftPressed = false;
+};
