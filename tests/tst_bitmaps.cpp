@@ -1,0 +1,629 @@
+#include "tests/support/TestSupport.h"
+
+#include "app/PageRegistry.h"
+#include "widgets/TImage.h"
+#include "widgets/TPage.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPalette>
+#include <QtEndian>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Silver = qRgb(192, 192, 192);
+const QRgb Grey = qRgb(128, 128, 128);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Fuchsia = qRgb(255, 0, 255);
+const QRgb MenuHighlight = qRgb(10, 36, 106);
+
+// The standard sixteen-colour palette, in palette order.
+const QVector<QRgb>& standardPalette() {
+    static const QVector<QRgb> colours = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+    };
+    return colours;
+}
+
+// What the file header of a compiled-in bitmap says, read from its bytes:
+// the decoder would hide a wrong depth or palette behind a correct image.
+struct BmpHeader {
+    bool valid = false;
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int compression = -1;
+    QVector<QRgb> palette;
+};
+
+BmpHeader readBmpHeader(const QString& resource) {
+    BmpHeader header;
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return header;
+    const QByteArray data = file.readAll();
+    if (data.size() < 54 || !data.startsWith("BM"))
+        return header;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 infoSize = qFromLittleEndian<quint32>(bytes + 14);
+    header.width = qFromLittleEndian<qint32>(bytes + 18);
+    header.height = qFromLittleEndian<qint32>(bytes + 22);
+    header.bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
+    header.compression = int(qFromLittleEndian<quint32>(bytes + 30));
+    const quint32 used = qFromLittleEndian<quint32>(bytes + 46);
+    const int entries = header.bitsPerPixel <= 8 ? int(used ? used : 1u << header.bitsPerPixel) : 0;
+    const int paletteAt = 14 + int(infoSize);
+    if (paletteAt + entries * 4 > data.size())
+        return header;
+    for (int i = 0; i < entries; ++i) {
+        const uchar* entry = bytes + paletteAt + 4 * i;
+        header.palette.append(qRgb(entry[2], entry[1], entry[0]));
+    }
+    header.valid = true;
+    return header;
+}
+
+QRgb rgbAt(const QImage& image, QPoint p) {
+    return image.pixel(p) | 0xff000000u;
+}
+
+// The picture control that holds a page's picture.
+TImage* pictureOf(TPage* page) {
+    for (const char* name : {"imgInstall1", "imgInstall2", "Image1"}) {
+        if (auto* picture = page->findChild<TImage*>(QLatin1String(name)))
+            return picture;
+    }
+    return nullptr;
+}
+
+// Painted counterparts of live controls.
+enum class Painted { Sunken, ThinSunken, Button, DefaultButton, Radio };
+
+// A large wizard page's frame, in page coordinates.
+constexpr int StripBottom = 4;
+constexpr int BandBottom = 67;
+constexpr int BodyLeft = 170;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Painted)
+
+class TestBitmaps final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pagePicture_data();
+    void pagePicture();
+
+    void largePageFrame_data();
+    void largePageFrame();
+    void headerBand_data();
+    void headerBand();
+    void startPageEndsAboveButtons();
+
+    void registration_data();
+    void registration();
+
+    void noSilverAfterPictureRule_data();
+    void noSilverAfterPictureRule();
+
+    void stateImage_data();
+    void stateImage();
+    void menuIcon_data();
+    void menuIcon();
+    void driveImage();
+    void setupIcon();
+
+private:
+    std::unique_ptr<PageRegistry> m_pages;
+};
+
+void TestBitmaps::initTestCase() {
+    m_pages = std::make_unique<PageRegistry>();
+}
+
+void TestBitmaps::cleanupTestCase() {
+    m_pages.reset();
+    QVERIFY(visibleWindows().isEmpty());
+}
+
+void TestBitmaps::pagePicture_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("sample");
+    QTest::addColumn<bool>("blackCorner");
+
+    QTest::newRow("fmPrepear1") << "fmPrepear1"
+                                << "Image1" << QRect(5, 15, 41, 49) << QSize(44, 41) << QPoint(1, 1) << false;
+    QTest::newRow("fmOnExit") << "fmOnExit"
+                              << "Image1" << QRect(13, 9, 329, 41) << QSize(324, 34) << QPoint(1, 1) << false;
+    QTest::newRow("fmExit") << "fmExit"
+                            << "Image1" << QRect(12, 10, 309, 79) << QSize(298, 69) << QPoint(1, 1) << false;
+    QTest::newRow("fmInstall1") << "fmInstall1"
+                                << "imgInstall1" << QRect(0, 0, 593, 377) << QSize(599, 376)
+                                << QPoint(287, 258) << false;
+    QTest::newRow("fmInstall2") << "fmInstall2"
+                                << "imgInstall2" << QRect(-1, 0, 595, 377) << QSize(601, 374)
+                                << QPoint(386, 182) << true;
+    QTest::newRow("fmInstall3") << "fmInstall3"
+                                << "Image1" << QRect(0, 0, 593, 374) << QSize(599, 374) << QPoint(172, 11)
+                                << true;
+    QTest::newRow("fmInstall4") << "fmInstall4"
+                                << "Image1" << QRect(0, 0, 593, 377) << QSize(600, 375) << QPoint(175, 11)
+                                << true;
+    QTest::newRow("fmInstall5") << "fmInstall5"
+                                << "Image1" << QRect(-2, -1, 595, 377) << QSize(602, 410) << QPoint(174, 15)
+                                << false;
+    QTest::newRow("fmInstall") << "fmInstall"
+                               << "Image1" << QRect(0, 0, 369, 121) << QSize(371, 121) << QPoint(1, 1)
+                               << false;
+    QTest::newRow("fmReboot") << "fmReboot"
+                              << "Image1" << QRect(0, -2, 393, 177) << QSize(400, 181) << QPoint(1, 1)
+                              << false;
+    QTest::newRow("fmEnd") << "fmEnd"
+                           << "Image1" << QRect(0, 0, 305, 97) << QSize(301, 94) << QPoint(1, 1) << false;
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace"
+                                 << "Image1" << QRect(0, 0, 425, 249) << QSize(429, 253) << QPoint(1, 1)
+                                 << false;
+}
+
+void TestBitmaps::pagePicture() {
+    QFETCH(QString, form);
+    QFETCH(QString, picture);
+    QFETCH(QRect, control);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, sample);
+    QFETCH(bool, blackCorner);
+
+    const QString resource = QStringLiteral(":/pictures/%1.bmp").arg(form);
+    const BmpHeader header = readBmpHeader(resource);
+    QVERIFY2(header.valid, qPrintable(resource));
+    QCOMPARE(QSize(header.width, header.height), size);
+    QCOMPARE(header.bitsPerPixel, 4);
+    QCOMPARE(header.compression, 0);
+    QCOMPARE(header.palette, standardPalette());
+
+    const QImage image(resource);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(rgbAt(image, sample), Silver);
+    if (blackCorner)
+        QCOMPARE(rgbAt(image, QPoint(1, 1)), Black);
+
+    // The page shows this very bitmap in its picture control.
+    TPage* page = m_pages->page(form);
+    QVERIFY(page);
+    TImage* image1 = pictureOf(page);
+    QVERIFY(image1);
+    QCOMPARE(image1->objectName(), picture);
+    QCOMPARE(image1->geometry(), control);
+    QCOMPARE(image1->picture().size(), size);
+    QCOMPARE(image1->TransparentColor().rgb(), Silver);
+}
+
+void TestBitmaps::largePageFrame_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("fmInstall1") << "fmInstall1" << QPoint(0, 0);
+    QTest::newRow("fmInstall2") << "fmInstall2" << QPoint(-1, 0);
+    QTest::newRow("fmInstall3") << "fmInstall3" << QPoint(0, 0);
+    QTest::newRow("fmInstall4") << "fmInstall4" << QPoint(0, 0);
+    QTest::newRow("fmInstall5") << "fmInstall5" << QPoint(-2, -1);
+}
+
+// The black strip, banner and white steps column sit at the same page
+// positions on every large page, whatever the picture's place.
+void TestBitmaps::largePageFrame() {
+    QFETCH(QString, form);
+    QFETCH(QPoint, place);
+    const QImage image(QStringLiteral(":/pictures/%1.bmp").arg(form));
+    QVERIFY(!image.isNull());
+    auto at = [&](int x, int y) { return rgbAt(image, QPoint(x, y) - place); };
+
+    for (int x = 0; x < 590; x += 7) {
+        for (int y = 0; y <= StripBottom; ++y)
+            QCOMPARE(at(x, y), Black);
+    }
+    QVERIFY(at(0, StripBottom + 1) != Black);
+    // Banner: no face colour anywhere in it, and more than a few colours.
+    QSet<QRgb> bannerColours;
+    for (int y = StripBottom + 1; y <= BandBottom; ++y) {
+        for (int x = 0; x < BodyLeft; ++x) {
+            QVERIFY(at(x, y) != Silver);
+            bannerColours.insert(at(x, y));
+        }
+    }
+    QVERIFY(bannerColours.size() >= 6);
+    QCOMPARE(at(4, 360), White);
+    QCOMPARE(at(160, 360), White);
+    QCOMPARE(at(BodyLeft, 300), Silver);
+}
+
+void TestBitmaps::headerBand_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("fmInstall1") << "fmInstall1" << QPoint(0, 0);
+    QTest::newRow("fmInstall2") << "fmInstall2" << QPoint(-1, 0);
+}
+
+void TestBitmaps::headerBand() {
+    QFETCH(QString, form);
+    QFETCH(QPoint, place);
+    const QImage image(QStringLiteral(":/pictures/%1.bmp").arg(form));
+    auto at = [&](int x, int y) { return rgbAt(image, QPoint(x, y) - place); };
+    for (const QPoint p :
+         {QPoint(BodyLeft, StripBottom + 1), QPoint(590, StripBottom + 1), QPoint(BodyLeft, BandBottom),
+          QPoint(590, BandBottom), QPoint(180, 36), QPoint(585, 36)})
+        QCOMPARE(at(p.x(), p.y()), Grey);
+    QCOMPARE(at(300, BandBottom + 5), Silver);
+}
+
+// The start page's picture ends with an etched line above the live buttons
+// and paints no buttons of its own.
+void TestBitmaps::startPageEndsAboveButtons() {
+    const QImage image(QStringLiteral(":/pictures/fmInstall1.bmp"));
+    for (int x = 0; x < image.width(); ++x) {
+        QCOMPARE(rgbAt(image, QPoint(x, 371)), Grey);
+        QCOMPARE(rgbAt(image, QPoint(x, 372)), White);
+    }
+    for (int y = 330; y < image.height(); ++y) {
+        if (y == 371 || y == 372)
+            continue;
+        for (int x = BodyLeft; x < image.width(); ++x)
+            QCOMPARE(rgbAt(image, QPoint(x, y)), Silver);
+    }
+}
+
+void TestBitmaps::registration_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<Painted>("painted");
+
+    QTest::newRow("fmInstall2 edName") << "fmInstall2"
+                                       << "edName" << QRect(185, 137, 248, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall2 edIO") << "fmInstall2"
+                                     << "edIO" << QRect(185, 185, 95, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall2 edOrg") << "fmInstall2"
+                                      << "edOrg" << QRect(185, 234, 248, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall3 Memo1") << "fmInstall3"
+                                      << "Memo1" << QRect(183, 157, 406, 160) << Painted::Sunken;
+    QTest::newRow("fmInstall3 RadioButton1") << "fmInstall3"
+                                             << "RadioButton1" << QRect(184, 326, 273, 17) << Painted::Radio;
+    QTest::newRow("fmInstall3 RadioButton2") << "fmInstall3"
+                                             << "RadioButton2" << QRect(184, 345, 337, 17) << Painted::Radio;
+    QTest::newRow("fmInstall4 edPath") << "fmInstall4"
+                                       << "edPath" << QRect(186, 39, 306, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall4 Button1") << "fmInstall4"
+                                        << "Button1" << QRect(501, 38, 84, 24) << Painted::Button;
+    QTest::newRow("fmInstall4 ListView1") << "fmInstall4"
+                                          << "ListView1" << QRect(186, 91, 400, 144) << Painted::Sunken;
+    QTest::newRow("fmInstall5 TreeView1") << "fmInstall5"
+                                          << "TreeView1" << QRect(177, 13, 415, 260) << Painted::Sunken;
+    QTest::newRow("fmInstall5 btnHelp") << "fmInstall5"
+                                        << "btnHelp" << QRect(182, 379, 82, 25) << Painted::Button;
+    QTest::newRow("fmInstall5 btnCancel") << "fmInstall5"
+                                          << "btnCancel" << QRect(270, 379, 82, 25) << Painted::Button;
+    QTest::newRow("fmInstall5 btnBack") << "fmInstall5"
+                                        << "btnBack" << QRect(420, 379, 82, 25) << Painted::Button;
+    QTest::newRow("fmInstall5 btnNext") << "fmInstall5"
+                                        << "btnNext" << QRect(508, 379, 82, 25) << Painted::DefaultButton;
+    QTest::newRow("fmInstall ProgressBar1") << "fmInstall"
+                                            << "ProgressBar1" << QRect(9, 94, 266, 18) << Painted::ThinSunken;
+    QTest::newRow("fmInstall Button1") << "fmInstall"
+                                       << "Button1" << QRect(284, 91, 82, 24) << Painted::DefaultButton;
+    QTest::newRow("fmReboot Button1") << "fmReboot"
+                                      << "Button1" << QRect(81, 149, 82, 24) << Painted::DefaultButton;
+    QTest::newRow("fmReboot Button2") << "fmReboot"
+                                      << "Button2" << QRect(243, 149, 82, 24) << Painted::Button;
+    QTest::newRow("fmEnd Button1") << "fmEnd"
+                                   << "Button1" << QRect(109, 65, 81, 24) << Painted::DefaultButton;
+    QTest::newRow("fmFreeSpace ListView1") << "fmFreeSpace"
+                                           << "ListView1" << QRect(14, 82, 400, 131) << Painted::Sunken;
+    QTest::newRow("fmFreeSpace Button1") << "fmFreeSpace"
+                                         << "Button1" << QRect(173, 224, 82, 24) << Painted::DefaultButton;
+}
+
+// Each painted field, list, tree, bar and button lies exactly under its
+// live control: its bevel starts on the control's first pixel and ends on
+// its last, with the plain face just outside.
+void TestBitmaps::registration() {
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(Painted, painted);
+
+    TPage* page = m_pages->page(form);
+    QVERIFY(page);
+    QWidget* live = page->findChild<QWidget*>(control);
+    QVERIFY2(live, qPrintable(control));
+    QCOMPARE(live->geometry(), geometry);
+    TImage* picture = pictureOf(page);
+    QVERIFY(picture);
+    const QImage& image = picture->picture();
+    const QRect r = geometry.translated(-picture->pos());
+    QVERIFY(image.rect().contains(r));
+    auto at = [&](int x, int y) { return rgbAt(image, QPoint(x, y)); };
+    const int midX = r.center().x();
+    const int midY = r.center().y();
+
+    switch (painted) {
+    case Painted::Sunken:
+        QCOMPARE(at(r.left(), r.top()), Grey);
+        QCOMPARE(at(r.left(), midY), Grey);
+        QCOMPARE(at(midX, r.top()), Grey);
+        QCOMPARE(at(r.left() + 1, r.top() + 1), Black);
+        QCOMPARE(at(r.right() - 1, r.bottom() - 1), Silver);
+        QCOMPARE(at(r.right(), r.bottom()), White);
+        QCOMPARE(at(r.right(), midY), White);
+        QCOMPARE(at(midX, r.bottom()), White);
+        QCOMPARE(at(r.left() + 2, r.bottom() - 2), White);
+        break;
+    case Painted::ThinSunken:
+        QCOMPARE(at(r.left(), r.top()), Grey);
+        QCOMPARE(at(midX, r.top()), Grey);
+        QCOMPARE(at(r.right(), r.bottom()), White);
+        QCOMPARE(at(r.right(), midY), White);
+        QCOMPARE(at(r.left() + 1, r.top() + 1), Silver);
+        break;
+    case Painted::Button:
+        QCOMPARE(at(r.left(), r.top()), White);
+        QCOMPARE(at(r.left(), midY), White);
+        QCOMPARE(at(midX, r.top()), White);
+        QCOMPARE(at(r.right(), r.bottom()), Black);
+        QCOMPARE(at(r.right(), midY), Black);
+        QCOMPARE(at(midX, r.bottom()), Black);
+        QCOMPARE(at(r.right() - 1, r.bottom() - 1), Grey);
+        break;
+    case Painted::DefaultButton:
+        QCOMPARE(at(r.left(), r.top()), Black);
+        QCOMPARE(at(r.left(), midY), Black);
+        QCOMPARE(at(r.left() + 1, r.top() + 1), White);
+        QCOMPARE(at(r.right(), r.bottom()), Black);
+        QCOMPARE(at(r.right() - 1, r.bottom() - 1), Black);
+        QCOMPARE(at(r.right() - 2, r.bottom() - 2), Grey);
+        break;
+    case Painted::Radio: {
+        // The 12-pixel ring, centred on the control's height.
+        const int top = r.top() + (r.height() - 12) / 2;
+        QCOMPARE(at(r.left(), top + 5), Grey);
+        QCOMPARE(at(r.left() + 5, top), Grey);
+        QCOMPARE(at(r.left() + 11, top + 6), White);
+        QCOMPARE(at(r.left() + 6, top + 11), White);
+        QCOMPARE(at(r.left() + 1, top + 5), Black);
+        QCOMPARE(at(r.left() + 5, top + 5), White);
+        QCOMPARE(at(r.left() - 1, top + 5), Silver);
+        return;
+    }
+    }
+    // Nothing of the box spills over the control's edges.
+    QCOMPARE(at(r.left() - 1, midY), Silver);
+    QCOMPARE(at(r.right() + 1, midY), Silver);
+    QCOMPARE(at(midX, r.top() - 1), Silver);
+    QCOMPARE(at(midX, r.bottom() + 1), Silver);
+}
+
+void TestBitmaps::noSilverAfterPictureRule_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QVector<QPoint>>("kept"); // page points that must stay drawn
+
+    const QVector<QPoint> frame = {QPoint(1, 1), QPoint(300, 2), QPoint(20, 30), QPoint(20, 200)};
+    const QVector<QPoint> band = frame + QVector<QPoint>{QPoint(180, 36), QPoint(585, 60)};
+    QTest::newRow("fmPrepear1") << "fmPrepear1" << QVector<QPoint>{};
+    QTest::newRow("fmOnExit") << "fmOnExit" << QVector<QPoint>{};
+    QTest::newRow("fmExit") << "fmExit" << QVector<QPoint>{};
+    QTest::newRow("fmInstall1") << "fmInstall1" << band;
+    QTest::newRow("fmInstall2") << "fmInstall2" << band;
+    QTest::newRow("fmInstall3") << "fmInstall3" << frame;
+    QTest::newRow("fmInstall4") << "fmInstall4" << frame;
+    QTest::newRow("fmInstall5") << "fmInstall5" << frame;
+    QTest::newRow("fmInstall") << "fmInstall" << QVector<QPoint>{};
+    QTest::newRow("fmReboot") << "fmReboot" << QVector<QPoint>{};
+    QTest::newRow("fmEnd") << "fmEnd" << QVector<QPoint>{};
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << QVector<QPoint>{};
+}
+
+// Rendered with a face colour other than silver, a page shows that colour
+// wherever its picture paints silver: no silver is left in the picture's
+// area, while the strip, banner, column and header band stay.
+void TestBitmaps::noSilverAfterPictureRule() {
+    QFETCH(QString, form);
+    QFETCH(QVector<QPoint>, kept);
+
+    TPage* page = m_pages->page(form);
+    QVERIFY(page);
+    const QPalette original = page->palette();
+    QPalette face = original;
+    const QColor beige(212, 208, 200);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        face.setColor(role, beige);
+    page->setPalette(face);
+    const QImage shot = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    page->setPalette(original);
+
+    TImage* picture = pictureOf(page);
+    QVERIFY(picture);
+    const QRect area = picture->geometry().intersected(page->rect());
+    // Only what the picture itself shows: the live controls draw themselves.
+    QVector<QRect> covered;
+    for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != picture && child->isVisibleTo(page))
+            covered.append(child->geometry());
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint p(x, y);
+            if (std::any_of(covered.cbegin(), covered.cend(), [&](const QRect& r) { return r.contains(p); }))
+                continue;
+            if (rgbAt(shot, p) == Silver)
+                QFAIL(qPrintable(QStringLiteral("silver left at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+    for (const QPoint p : kept)
+        QVERIFY2(rgbAt(shot, p) != beige.rgb(), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+}
+
+void TestBitmaps::stateImage_data() {
+    QTest::addColumn<int>("index");
+    QTest::newRow("0 branch from the computer") << 0;
+    QTest::newRow("1 on first use") << 1;
+    QTest::newRow("2 not available") << 2;
+    QTest::newRow("3 from the computer") << 3;
+    QTest::newRow("4 from the compact disc") << 4;
+}
+
+void TestBitmaps::stateImage() {
+    QFETCH(int, index);
+    const QString resource = QStringLiteral(":/images/state%1.bmp").arg(index);
+    const BmpHeader header = readBmpHeader(resource);
+    QVERIFY(header.valid);
+    QCOMPARE(QSize(header.width, header.height), QSize(33, 16));
+    QCOMPARE(header.bitsPerPixel, 4);
+    QCOMPARE(header.palette, standardPalette());
+
+    const QImage image(resource);
+    QCOMPARE(image.size(), QSize(33, 16));
+    // Drop-down button: dotted light edge top and left, black shadow right
+    // and bottom with grey inside it, a black arrow at the right.
+    QCOMPARE(rgbAt(image, {0, 0}), White);
+    QCOMPARE(rgbAt(image, {2, 0}), White);
+    QCOMPARE(rgbAt(image, {0, 2}), White);
+    QVERIFY(rgbAt(image, {1, 0}) != White);
+    QCOMPARE(rgbAt(image, {32, 8}), Black);
+    QCOMPARE(rgbAt(image, {16, 15}), Black);
+    QCOMPARE(rgbAt(image, {31, 8}), Grey);
+    QCOMPARE(rgbAt(image, {16, 14}), Grey);
+    QCOMPARE(rgbAt(image, {25, 8}), Black);
+    QCOMPARE(rgbAt(image, {23, 6}), Black);
+    QCOMPARE(rgbAt(image, {23, 8}), rgbAt(image, {29, 2}));
+
+    int fuchsia = 0;
+    int silver = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            fuchsia += rgbAt(image, {x, y}) == Fuchsia;
+            silver += rgbAt(image, {x, y}) == Silver;
+        }
+    }
+    if (index == 0) {
+        QCOMPARE(fuchsia, 0);
+        QCOMPARE(rgbAt(image, {29, 2}), Silver);
+    } else {
+        // The face is the mask colour: most of the button shows the tree.
+        QVERIFY(fuchsia > 33 * 16 / 3);
+        QCOMPARE(rgbAt(image, {29, 2}), Fuchsia);
+    }
+}
+
+void TestBitmaps::menuIcon_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("img1 hard drive") << 1;
+    QTest::newRow("img2 hard drive, all") << 2;
+    QTest::newRow("img3 compact disc") << 3;
+    QTest::newRow("img4 compact disc, all") << 4;
+    QTest::newRow("img5 first use") << 5;
+    QTest::newRow("img6 not available") << 6;
+}
+
+void TestBitmaps::menuIcon() {
+    QFETCH(int, number);
+    const QString normalName = QStringLiteral(":/menu/img%1.bmp").arg(number);
+    const QString highlightedName = QStringLiteral(":/menu/img%1a.bmp").arg(number);
+    const BmpHeader normalHeader = readBmpHeader(normalName);
+    const BmpHeader highlightedHeader = readBmpHeader(highlightedName);
+    QVERIFY(normalHeader.valid);
+    QVERIFY(highlightedHeader.valid);
+    QCOMPARE(normalHeader.bitsPerPixel, 4);
+    QCOMPARE(normalHeader.palette, standardPalette());
+    QCOMPARE(highlightedHeader.bitsPerPixel, 24);
+    QCOMPARE(highlightedHeader.compression, 0);
+
+    const QImage normal(normalName);
+    const QImage highlighted(highlightedName);
+    QVERIFY(normal.width() == 23 || normal.width() == 24);
+    QVERIFY(normal.height() >= 16 && normal.height() <= 18);
+    QCOMPARE(highlighted.size(), normal.size());
+    QCOMPARE(rgbAt(normal, {0, 0}), Silver);
+    QCOMPARE(rgbAt(highlighted, {0, 0}), MenuHighlight);
+
+    // The same picture on the other background.
+    int glyph = 0;
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb h = rgbAt(highlighted, {x, y});
+            if (h == MenuHighlight) {
+                QCOMPARE(rgbAt(normal, {x, y}), Silver);
+            } else {
+                QCOMPARE(rgbAt(normal, {x, y}), h);
+                ++glyph;
+            }
+        }
+    }
+    QVERIFY(glyph > 30);
+    // The text is drawn from x = 23 on; the icon stays left of it.
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 23; x < normal.width(); ++x)
+            QCOMPARE(rgbAt(normal, {x, y}), Silver);
+    }
+}
+
+void TestBitmaps::driveImage() {
+    const BmpHeader header = readBmpHeader(QStringLiteral(":/images/drive.bmp"));
+    QVERIFY(header.valid);
+    QCOMPARE(QSize(header.width, header.height), QSize(16, 16));
+    QCOMPARE(header.bitsPerPixel, 4);
+    QCOMPARE(header.palette, standardPalette());
+    const QImage image(QStringLiteral(":/images/drive.bmp"));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+        QCOMPARE(rgbAt(image, corner), Fuchsia);
+    QVERIFY(rgbAt(image, {8, 9}) != Fuchsia);
+}
+
+void TestBitmaps::setupIcon() {
+    QFile file(QStringLiteral(":/icons/setup.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    QVERIFY(data.size() >= 22 + 40);
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 2), quint16(1)); // an icon
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 4), quint16(1)); // one image
+    QCOMPARE(int(bytes[6]), 32);
+    QCOMPARE(int(bytes[7]), 32);
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 12), quint16(4)); // 16 colours
+    const quint32 offset = qFromLittleEndian<quint32>(bytes + 18);
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + offset + 14), quint16(4));
+
+    const QImage icon(QStringLiteral(":/icons/setup.ico"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(qAlpha(icon.pixel(31, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(0, 31)), 0);
+    QCOMPARE(qAlpha(icon.pixel(12, 10)), 255);
+    int opaque = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = icon.pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            QCOMPARE(qAlpha(p), 255);
+            QVERIFY(standardPalette().contains(p | 0xff000000u));
+            ++opaque;
+        }
+    }
+    QVERIFY(opaque > 32 * 32 / 2);
+}
+
+BREVIX_TEST_MAIN(TestBitmaps)
+
+#include "tst_bitmaps.moc"
