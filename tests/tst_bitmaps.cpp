@@ -14,15 +14,16 @@
 
 namespace {
 
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Silver = qRgb(192, 192, 192);
-const QRgb Grey = qRgb(128, 128, 128);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Fuchsia = qRgb(255, 0, 255);
-const QRgb MenuHighlight = qRgb(10, 36, 106);
+const QColor Black(0, 0, 0);
+const QColor Silver(192, 192, 192);
+const QColor Grey(128, 128, 128);
+const QColor White(255, 255, 255);
+const QColor Fuchsia(255, 0, 255);
+const QColor MenuHighlight(10, 36, 106);
 
 // The standard sixteen-colour palette, in palette order.
-const QVector<QRgb>& standardPalette() {
+const QVector<QRgb>& standardPalette()
+{
     static const QVector<QRgb> colours = {
         qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
         qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
@@ -43,7 +44,8 @@ struct BmpHeader {
     QVector<QRgb> palette;
 };
 
-BmpHeader readBmpHeader(const QString& resource) {
+BmpHeader readBmpHeader(const QString& resource)
+{
     BmpHeader header;
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
@@ -70,12 +72,15 @@ BmpHeader readBmpHeader(const QString& resource) {
     return header;
 }
 
-QRgb rgbAt(const QImage& image, QPoint p) {
-    return image.pixel(p) | 0xff000000u;
+// The colour of a pixel as QColor, so that a failed comparison names it.
+QColor rgbAt(const QImage& image, QPoint p)
+{
+    return QColor(image.pixel(p));
 }
 
 // The picture control that holds a page's picture.
-TImage* pictureOf(TPage* page) {
+TImage* pictureOf(TPage* page)
+{
     for (const char* name : {"imgInstall1", "imgInstall2", "Image1"}) {
         if (auto* picture = page->findChild<TImage*>(QLatin1String(name)))
             return picture;
@@ -128,16 +133,19 @@ private:
     std::unique_ptr<PageRegistry> m_pages;
 };
 
-void TestBitmaps::initTestCase() {
+void TestBitmaps::initTestCase()
+{
     m_pages = std::make_unique<PageRegistry>();
 }
 
-void TestBitmaps::cleanupTestCase() {
+void TestBitmaps::cleanupTestCase()
+{
     m_pages.reset();
     QVERIFY(visibleWindows().isEmpty());
 }
 
-void TestBitmaps::pagePicture_data() {
+void TestBitmaps::pagePicture_data()
+{
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QRect>("control");
@@ -179,7 +187,8 @@ void TestBitmaps::pagePicture_data() {
                                  << false;
 }
 
-void TestBitmaps::pagePicture() {
+void TestBitmaps::pagePicture()
+{
     QFETCH(QString, form);
     QFETCH(QString, picture);
     QFETCH(QRect, control);
@@ -209,10 +218,11 @@ void TestBitmaps::pagePicture() {
     QCOMPARE(image1->objectName(), picture);
     QCOMPARE(image1->geometry(), control);
     QCOMPARE(image1->picture().size(), size);
-    QCOMPARE(image1->TransparentColor().rgb(), Silver);
+    QCOMPARE(image1->TransparentColor(), Silver);
 }
 
-void TestBitmaps::largePageFrame_data() {
+void TestBitmaps::largePageFrame_data()
+{
     QTest::addColumn<QString>("form");
     QTest::addColumn<QPoint>("place");
     QTest::newRow("fmInstall1") << "fmInstall1" << QPoint(0, 0);
@@ -224,7 +234,8 @@ void TestBitmaps::largePageFrame_data() {
 
 // The black strip, banner and white steps column sit at the same page
 // positions on every large page, whatever the picture's place.
-void TestBitmaps::largePageFrame() {
+void TestBitmaps::largePageFrame()
+{
     QFETCH(QString, form);
     QFETCH(QPoint, place);
     const QImage image(QStringLiteral(":/pictures/%1.bmp").arg(form));
@@ -241,7 +252,7 @@ void TestBitmaps::largePageFrame() {
     for (int y = StripBottom + 1; y <= BandBottom; ++y) {
         for (int x = 0; x < BodyLeft; ++x) {
             QVERIFY(at(x, y) != Silver);
-            bannerColours.insert(at(x, y));
+            bannerColours.insert(at(x, y).rgb());
         }
     }
     QVERIFY(bannerColours.size() >= 6);
@@ -250,14 +261,16 @@ void TestBitmaps::largePageFrame() {
     QCOMPARE(at(BodyLeft, 300), Silver);
 }
 
-void TestBitmaps::headerBand_data() {
+void TestBitmaps::headerBand_data()
+{
     QTest::addColumn<QString>("form");
     QTest::addColumn<QPoint>("place");
     QTest::newRow("fmInstall1") << "fmInstall1" << QPoint(0, 0);
     QTest::newRow("fmInstall2") << "fmInstall2" << QPoint(-1, 0);
 }
 
-void TestBitmaps::headerBand() {
+void TestBitmaps::headerBand()
+{
     QFETCH(QString, form);
     QFETCH(QPoint, place);
     const QImage image(QStringLiteral(":/pictures/%1.bmp").arg(form));
@@ -271,7 +284,8 @@ void TestBitmaps::headerBand() {
 
 // The start page's picture ends with an etched line above the live buttons
 // and paints no buttons of its own.
-void TestBitmaps::startPageEndsAboveButtons() {
+void TestBitmaps::startPageEndsAboveButtons()
+{
     const QImage image(QStringLiteral(":/pictures/fmInstall1.bmp"));
     for (int x = 0; x < image.width(); ++x) {
         QCOMPARE(rgbAt(image, QPoint(x, 371)), Grey);
@@ -285,7 +299,8 @@ void TestBitmaps::startPageEndsAboveButtons() {
     }
 }
 
-void TestBitmaps::registration_data() {
+void TestBitmaps::registration_data()
+{
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
@@ -338,7 +353,8 @@ void TestBitmaps::registration_data() {
 // Each painted field, list, tree, bar and button lies exactly under its
 // live control: its bevel starts on the control's first pixel and ends on
 // its last, with the plain face just outside.
-void TestBitmaps::registration() {
+void TestBitmaps::registration()
+{
     QFETCH(QString, form);
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
@@ -414,7 +430,8 @@ void TestBitmaps::registration() {
     QCOMPARE(at(midX, r.bottom() + 1), Silver);
 }
 
-void TestBitmaps::noSilverAfterPictureRule_data() {
+void TestBitmaps::noSilverAfterPictureRule_data()
+{
     QTest::addColumn<QString>("form");
     QTest::addColumn<QVector<QPoint>>("kept"); // page points that must stay drawn
 
@@ -437,7 +454,8 @@ void TestBitmaps::noSilverAfterPictureRule_data() {
 // Rendered with a face colour other than silver, a page shows that colour
 // wherever its picture paints silver: no silver is left in the picture's
 // area, while the strip, banner, column and header band stay.
-void TestBitmaps::noSilverAfterPictureRule() {
+void TestBitmaps::noSilverAfterPictureRule()
+{
     QFETCH(QString, form);
     QFETCH(QVector<QPoint>, kept);
 
@@ -471,10 +489,11 @@ void TestBitmaps::noSilverAfterPictureRule() {
         }
     }
     for (const QPoint p : kept)
-        QVERIFY2(rgbAt(shot, p) != beige.rgb(), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        QVERIFY2(rgbAt(shot, p) != beige, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
 }
 
-void TestBitmaps::stateImage_data() {
+void TestBitmaps::stateImage_data()
+{
     QTest::addColumn<int>("index");
     QTest::newRow("0 branch from the computer") << 0;
     QTest::newRow("1 on first use") << 1;
@@ -483,7 +502,8 @@ void TestBitmaps::stateImage_data() {
     QTest::newRow("4 from the compact disc") << 4;
 }
 
-void TestBitmaps::stateImage() {
+void TestBitmaps::stateImage()
+{
     QFETCH(int, index);
     const QString resource = QStringLiteral(":/images/state%1.bmp").arg(index);
     const BmpHeader header = readBmpHeader(resource);
@@ -526,7 +546,8 @@ void TestBitmaps::stateImage() {
     }
 }
 
-void TestBitmaps::menuIcon_data() {
+void TestBitmaps::menuIcon_data()
+{
     QTest::addColumn<int>("number");
     QTest::newRow("img1 hard drive") << 1;
     QTest::newRow("img2 hard drive, all") << 2;
@@ -536,7 +557,8 @@ void TestBitmaps::menuIcon_data() {
     QTest::newRow("img6 not available") << 6;
 }
 
-void TestBitmaps::menuIcon() {
+void TestBitmaps::menuIcon()
+{
     QFETCH(int, number);
     const QString normalName = QStringLiteral(":/menu/img%1.bmp").arg(number);
     const QString highlightedName = QStringLiteral(":/menu/img%1a.bmp").arg(number);
@@ -561,7 +583,7 @@ void TestBitmaps::menuIcon() {
     int glyph = 0;
     for (int y = 0; y < normal.height(); ++y) {
         for (int x = 0; x < normal.width(); ++x) {
-            const QRgb h = rgbAt(highlighted, {x, y});
+            const QColor h = rgbAt(highlighted, {x, y});
             if (h == MenuHighlight) {
                 QCOMPARE(rgbAt(normal, {x, y}), Silver);
             } else {
@@ -578,7 +600,8 @@ void TestBitmaps::menuIcon() {
     }
 }
 
-void TestBitmaps::driveImage() {
+void TestBitmaps::driveImage()
+{
     const BmpHeader header = readBmpHeader(QStringLiteral(":/images/drive.bmp"));
     QVERIFY(header.valid);
     QCOMPARE(QSize(header.width, header.height), QSize(16, 16));
@@ -590,7 +613,8 @@ void TestBitmaps::driveImage() {
     QVERIFY(rgbAt(image, {8, 9}) != Fuchsia);
 }
 
-void TestBitmaps::setupIcon() {
+void TestBitmaps::setupIcon()
+{
     QFile file(QStringLiteral(":/icons/setup.ico"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();

@@ -8,11 +8,13 @@ namespace {
 class Writer final {
 public:
     void u8(int value) { m_data.append(char(value & 0xff)); }
-    void u16(int value) {
+    void u16(int value)
+    {
         u8(value);
         u8(value >> 8);
     }
-    void u32(quint32 value) {
+    void u32(quint32 value)
+    {
         u16(int(value & 0xffff));
         u16(int(value >> 16));
     }
@@ -28,11 +30,13 @@ constexpr int PaletteSize = 16 * 4;
 // 96 dots per inch.
 constexpr quint32 PixelsPerMetre = 3780;
 
-int rowBytes(int width, int bitsPerPixel) {
+int rowBytes(int width, int bitsPerPixel)
+{
     return ((width * bitsPerPixel + 31) / 32) * 4;
 }
 
-void infoHeader(Writer& out, int width, int height, int bitsPerPixel, quint32 imageBytes, int coloursUsed) {
+void infoHeader(Writer& out, int width, int height, int bitsPerPixel, quint32 imageBytes, int coloursUsed)
+{
     out.u32(InfoHeaderSize);
     out.u32(quint32(width));
     out.u32(quint32(height));
@@ -46,7 +50,8 @@ void infoHeader(Writer& out, int width, int height, int bitsPerPixel, quint32 im
     out.u32(0);
 }
 
-void palette(Writer& out) {
+void palette(Writer& out)
+{
     for (QRgb colour : Pal::colours()) {
         out.u8(qBlue(colour));
         out.u8(qGreen(colour));
@@ -56,7 +61,8 @@ void palette(Writer& out) {
 }
 
 // Rows bottom-up, two pixels a byte, high nibble first.
-void pixels4(Writer& out, const QImage& indices) {
+void pixels4(Writer& out, const QImage& indices)
+{
     const int stride = rowBytes(indices.width(), 4);
     for (int y = indices.height() - 1; y >= 0; --y) {
         const uchar* line = indices.constScanLine(y);
@@ -72,7 +78,8 @@ void pixels4(Writer& out, const QImage& indices) {
 
 } // namespace
 
-QByteArray encodeBmp4(const QImage& indices) {
+QByteArray encodeBmp4(const QImage& indices)
+{
     const quint32 imageBytes = quint32(rowBytes(indices.width(), 4) * indices.height());
     const quint32 offset = FileHeaderSize + InfoHeaderSize + PaletteSize;
     Writer out;
@@ -87,7 +94,8 @@ QByteArray encodeBmp4(const QImage& indices) {
     return out.data();
 }
 
-QByteArray encodeBmp24(const QImage& image) {
+QByteArray encodeBmp24(const QImage& image)
+{
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
     const int stride = rowBytes(source.width(), 24);
     const quint32 imageBytes = quint32(stride * source.height());
@@ -112,7 +120,8 @@ QByteArray encodeBmp24(const QImage& image) {
     return out.data();
 }
 
-QByteArray encodeIco4(const QImage& indices, const QImage& transparent) {
+QByteArray encodeIco4(const QImage& indices, const QImage& transparent)
+{
     const int width = indices.width();
     const int height = indices.height();
     const int maskStride = rowBytes(width, 1);

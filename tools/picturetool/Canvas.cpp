@@ -2,17 +2,20 @@
 
 Canvas::Canvas(QSize size, QPoint place, int background)
     : m_image(size, QImage::Format_RGB32)
-    , m_place(place) {
+    , m_place(place)
+{
     m_image.fill(Pal::rgb(background));
 }
 
-void Canvas::pixel(int x, int y, int colour) {
+void Canvas::pixel(int x, int y, int colour)
+{
     const QPoint p(x - m_place.x(), y - m_place.y());
     if (m_image.rect().contains(p))
         m_image.setPixel(p, Pal::rgb(colour));
 }
 
-void Canvas::fill(const QRect& rect, int colour) {
+void Canvas::fill(const QRect& rect, int colour)
+{
     const QRect r = rect.translated(-m_place).intersected(m_image.rect());
     const QRgb value = Pal::rgb(colour);
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -22,24 +25,28 @@ void Canvas::fill(const QRect& rect, int colour) {
     }
 }
 
-void Canvas::hline(int x1, int x2, int y, int colour) {
+void Canvas::hline(int x1, int x2, int y, int colour)
+{
     if (x2 >= x1)
         fill(QRect(QPoint(x1, y), QPoint(x2, y)), colour);
 }
 
-void Canvas::vline(int x, int y1, int y2, int colour) {
+void Canvas::vline(int x, int y1, int y2, int colour)
+{
     if (y2 >= y1)
         fill(QRect(QPoint(x, y1), QPoint(x, y2)), colour);
 }
 
-void Canvas::frame(const QRect& rect, int colour) {
+void Canvas::frame(const QRect& rect, int colour)
+{
     hline(rect.left(), rect.right(), rect.top(), colour);
     hline(rect.left(), rect.right(), rect.bottom(), colour);
     vline(rect.left(), rect.top(), rect.bottom(), colour);
     vline(rect.right(), rect.top(), rect.bottom(), colour);
 }
 
-void Canvas::draw(int x, int y, const QImage& picture) {
+void Canvas::draw(int x, int y, const QImage& picture)
+{
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     for (int py = 0; py < source.height(); ++py) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(py));
@@ -54,6 +61,7 @@ void Canvas::draw(int x, int y, const QImage& picture) {
 }
 
 int Canvas::text(int x, int y, const QString& text, int colour, const PixelFont& font, bool bold,
-                 bool mnemonics) {
+                 bool mnemonics)
+{
     return font.draw(m_image, x - m_place.x(), y - m_place.y(), text, Pal::rgb(colour), bold, mnemonics);
 }

@@ -7,7 +7,8 @@
 
 namespace Controls {
 
-void raisedEdge(Canvas& c, const QRect& r) {
+void raisedEdge(Canvas& c, const QRect& r)
+{
     c.hline(r.left(), r.right() - 1, r.top(), Pal::White);
     c.vline(r.left(), r.top(), r.bottom() - 1, Pal::White);
     c.hline(r.left() + 1, r.right() - 2, r.top() + 1, Pal::Silver);
@@ -18,7 +19,8 @@ void raisedEdge(Canvas& c, const QRect& r) {
     c.vline(r.right(), r.top(), r.bottom(), Pal::Black);
 }
 
-void sunkenEdge(Canvas& c, const QRect& r) {
+void sunkenEdge(Canvas& c, const QRect& r)
+{
     c.hline(r.left(), r.right() - 1, r.top(), Pal::Grey);
     c.vline(r.left(), r.top(), r.bottom() - 1, Pal::Grey);
     c.hline(r.left() + 1, r.right() - 2, r.top() + 1, Pal::Black);
@@ -29,19 +31,22 @@ void sunkenEdge(Canvas& c, const QRect& r) {
     c.vline(r.right(), r.top(), r.bottom(), Pal::White);
 }
 
-void thinSunkenEdge(Canvas& c, const QRect& r) {
+void thinSunkenEdge(Canvas& c, const QRect& r)
+{
     c.hline(r.left(), r.right() - 1, r.top(), Pal::Grey);
     c.vline(r.left(), r.top(), r.bottom() - 1, Pal::Grey);
     c.hline(r.left(), r.right(), r.bottom(), Pal::White);
     c.vline(r.right(), r.top(), r.bottom(), Pal::White);
 }
 
-void etchedLine(Canvas& c, int x1, int x2, int y) {
+void etchedLine(Canvas& c, int x1, int x2, int y)
+{
     c.hline(x1, x2, y, Pal::Grey);
     c.hline(x1, x2, y + 1, Pal::White);
 }
 
-void button(Canvas& c, const QRect& rect, const QString& caption, const PixelFont& font, bool isDefault) {
+void button(Canvas& c, const QRect& rect, const QString& caption, const PixelFont& font, bool isDefault)
+{
     c.fill(rect, Pal::Silver);
     QRect r = rect;
     if (isDefault) {
@@ -54,7 +59,8 @@ void button(Canvas& c, const QRect& rect, const QString& caption, const PixelFon
            caption, Pal::Black, font, false, true);
 }
 
-void editBox(Canvas& c, const QRect& rect) {
+void editBox(Canvas& c, const QRect& rect)
+{
     c.fill(rect.adjusted(2, 2, -2, -2), Pal::White);
     sunkenEdge(c, rect);
 }
@@ -62,7 +68,8 @@ void editBox(Canvas& c, const QRect& rect) {
 namespace {
 
 // A small black arrow, pointing up or down, centred on (cx, cy).
-void arrow(Canvas& c, int cx, int cy, bool down, int rows) {
+void arrow(Canvas& c, int cx, int cy, bool down, int rows)
+{
     for (int row = 0; row < rows; ++row) {
         const int half = down ? rows - 1 - row : row;
         const int y = cy - rows / 2 + row;
@@ -70,7 +77,8 @@ void arrow(Canvas& c, int cx, int cy, bool down, int rows) {
     }
 }
 
-void scrollButton(Canvas& c, const QRect& r, bool down) {
+void scrollButton(Canvas& c, const QRect& r, bool down)
+{
     c.fill(r, Pal::Silver);
     raisedEdge(c, r);
     arrow(c, r.left() + 7, r.top() + 7, down, 4);
@@ -78,7 +86,8 @@ void scrollButton(Canvas& c, const QRect& r, bool down) {
 
 } // namespace
 
-void textBox(Canvas& c, const QRect& rect) {
+void textBox(Canvas& c, const QRect& rect)
+{
     editBox(c, rect);
     // Vertical scroll bar inside the frame: arrows, the checkered trough and a
     // small thumb at the top.
@@ -94,7 +103,8 @@ void textBox(Canvas& c, const QRect& rect) {
     raisedEdge(c, thumb);
 }
 
-void radioButton(Canvas& c, const QRect& rect, const QString& caption, const PixelFont& font) {
+void radioButton(Canvas& c, const QRect& rect, const QString& caption, const PixelFont& font)
+{
     // Outer ring grey above and left, white below and right; inner ring black
     // and silver; white inside.
     static const char* const ring[] = {
@@ -118,12 +128,14 @@ void radioButton(Canvas& c, const QRect& rect, const QString& caption, const Pix
     c.text(x0 + 16, rect.top() + (rect.height() - font.height()) / 2, caption, Pal::Black, font, false, true);
 }
 
-void progressBar(Canvas& c, const QRect& rect) {
+void progressBar(Canvas& c, const QRect& rect)
+{
     c.fill(rect, Pal::Silver);
     thinSunkenEdge(c, rect);
 }
 
-void volumeList(Canvas& c, const QRect& rect, const PixelFont& font) {
+void volumeList(Canvas& c, const QRect& rect, const PixelFont& font)
+{
     editBox(c, rect);
     const QRect inner = rect.adjusted(2, 2, -2, -2);
     constexpr int HeaderHeight = 17;
@@ -167,7 +179,8 @@ void volumeList(Canvas& c, const QRect& rect, const PixelFont& font) {
     }
 }
 
-void componentTree(Canvas& c, const QRect& rect, const QString& rootText, const PixelFont& font) {
+void componentTree(Canvas& c, const QRect& rect, const QString& rootText, const PixelFont& font)
+{
     editBox(c, rect);
     const QRect inner = rect.adjusted(2, 2, -2, -2);
     constexpr int Indent = 36;

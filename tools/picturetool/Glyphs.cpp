@@ -13,30 +13,35 @@ namespace Glyphs {
 
 namespace {
 
-QImage blank(int width, int height) {
+QImage blank(int width, int height)
+{
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
 
-void put(QImage& image, int x, int y, int colour) {
+void put(QImage& image, int x, int y, int colour)
+{
     if (image.rect().contains(x, y))
         image.setPixel(x, y, Pal::rgb(colour));
 }
 
-void box(QImage& image, int x1, int y1, int x2, int y2, int colour) {
+void box(QImage& image, int x1, int y1, int x2, int y2, int colour)
+{
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x)
             put(image, x, y, colour);
     }
 }
 
-bool opaque(const QImage& image, int x, int y) {
+bool opaque(const QImage& image, int x, int y)
+{
     return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255;
 }
 
 // Pixel art: one character a pixel, '.' transparent.
-QImage fromArt(std::initializer_list<const char*> rows) {
+QImage fromArt(std::initializer_list<const char*> rows)
+{
     static const QHash<char, int> key = {
         {'k', Pal::Black}, {'m', Pal::Maroon},  {'g', Pal::Green}, {'o', Pal::Olive},
         {'n', Pal::Navy},  {'p', Pal::Purple},  {'t', Pal::Teal},  {'s', Pal::Silver},
@@ -60,7 +65,8 @@ QImage fromArt(std::initializer_list<const char*> rows) {
 
 // Pixels of a disc of `diameter` whose bounding square starts at (x0, y0),
 // measured from the pixel centres.
-double discDistance(int x, int y, double cx, double cy) {
+double discDistance(int x, int y, double cx, double cy)
+{
     const double dx = x + 0.5 - cx;
     const double dy = y + 0.5 - cy;
     return std::sqrt(dx * dx + dy * dy);
@@ -88,21 +94,23 @@ public:
         : m_cell(cell)
         , m_radius(knobRadius)
         , m_reach(knobReach)
-        , m_knob(std::move(knob)) {}
+        , m_knob(std::move(knob))
+    {}
 
     // The piece that owns the pixel at (x, y), grid origin at (0, 0).
-    QPoint owner(int x, int y) const {
+    QPoint owner(int x, int y) const
+    {
         const int i = floorDiv(x, m_cell);
         const int j = floorDiv(y, m_cell);
         const double px = x + 0.5;
         const double py = y + 0.5;
         // A knob of a neighbour biting into this cell through one of its edges.
         const struct {
-            int ni, nj;     // the neighbour across the edge
-            bool vertical;  // the edge's direction
-            int ei, ej;     // the edge's name
-            Knob biting;    // the knob direction that bites into this cell
-            double ex, ey;  // the edge's midpoint
+            int ni, nj;    // the neighbour across the edge
+            bool vertical; // the edge's direction
+            int ei, ej;    // the edge's name
+            Knob biting;   // the knob direction that bites into this cell
+            double ex, ey; // the edge's midpoint
         } edges[] = {
             {i - 1, j, true, i - 1, j, Knob::Forward, double(i * m_cell), (j + 0.5) * m_cell},
             {i + 1, j, true, i, j, Knob::Backward, double((i + 1) * m_cell), (j + 0.5) * m_cell},
@@ -134,7 +142,8 @@ private:
 // says which pieces exist, `colours` how each is coloured. Every piece gets a
 // light edge at its top and left and a dark one at its bottom and right.
 void drawPieces(QImage& image, const Puzzle& puzzle, QPoint origin, const std::function<bool(QPoint)>& inside,
-                const std::function<PieceColours(QPoint)>& colours) {
+                const std::function<PieceColours(QPoint)>& colours)
+{
     const int w = image.width();
     const int h = image.height();
     QVector<QPoint> owners(w * h);
@@ -168,7 +177,8 @@ void drawPieces(QImage& image, const Puzzle& puzzle, QPoint origin, const std::f
 }
 
 // A one-pixel black outline around every opaque area.
-void outline(QImage& image) {
+void outline(QImage& image)
+{
     const QImage source = image.copy();
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -188,7 +198,8 @@ const PieceColours BrandBlue{Pal::Blue, Pal::Aqua, Pal::Navy};
 
 } // namespace
 
-QRect opaqueBounds(const QImage& picture) {
+QRect opaqueBounds(const QImage& picture)
+{
     QRect bounds;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -199,7 +210,8 @@ QRect opaqueBounds(const QImage& picture) {
     return bounds;
 }
 
-QImage composed(const QImage& under, const QImage& over, QPoint at) {
+QImage composed(const QImage& under, const QImage& over, QPoint at)
+{
     QImage result = under.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < over.height(); ++y) {
         for (int x = 0; x < over.width(); ++x) {
@@ -210,7 +222,8 @@ QImage composed(const QImage& under, const QImage& over, QPoint at) {
     return result;
 }
 
-QImage puzzleIcon(int cell) {
+QImage puzzleIcon(int cell)
+{
     const int side = 2 * cell + 2;
     const int size = cell >= 10 ? 32 : side;
     QImage image = blank(size, size);
@@ -233,7 +246,8 @@ QImage puzzleIcon(int cell) {
     return image;
 }
 
-QImage puzzleBanner(int width, int height) {
+QImage puzzleBanner(int width, int height)
+{
     QImage image = blank(width, height);
     constexpr int Cell = 23;
     const Puzzle puzzle(Cell, 4.6, 3.6, [](int i, int j, bool vertical) {
@@ -264,7 +278,8 @@ QImage puzzleBanner(int width, int height) {
     return image;
 }
 
-QImage setupIcon() {
+QImage setupIcon()
+{
     QImage image = blank(32, 32);
     // Monitor case.
     box(image, 1, 1, 24, 19, Pal::Silver);
@@ -333,7 +348,8 @@ QImage setupIcon() {
     return composed(image, disc, QPoint(15, 15));
 }
 
-QImage compactDisc(int diameter) {
+QImage compactDisc(int diameter)
+{
     QImage image = blank(diameter, diameter);
     const double c = diameter / 2.0;
     const double r = diameter / 2.0;
@@ -379,7 +395,8 @@ QImage compactDisc(int diameter) {
     return image;
 }
 
-QImage hardDrive() {
+QImage hardDrive()
+{
     return fromArt({
         "................",
         "................",
@@ -400,7 +417,8 @@ QImage hardDrive() {
     });
 }
 
-QImage redCross() {
+QImage redCross()
+{
     return fromArt({
         "................",
         "................",
@@ -421,7 +439,8 @@ QImage redCross() {
     });
 }
 
-QImage digitOne() {
+QImage digitOne()
+{
     return fromArt({
         "..kkk.",
         ".kyyk.",
@@ -435,7 +454,8 @@ QImage digitOne() {
     });
 }
 
-QImage twoSquares() {
+QImage twoSquares()
+{
     return fromArt({
         "kkkkk",
         "kwwwk",
@@ -451,7 +471,8 @@ QImage twoSquares() {
     });
 }
 
-QImage informationIcon() {
+QImage informationIcon()
+{
     QImage image = blank(32, 32);
     // Balloon: an ellipse with a tail at its lower left, shadowed to the
     // lower right.
@@ -498,7 +519,8 @@ QImage informationIcon() {
     return image;
 }
 
-QImage warningIcon() {
+QImage warningIcon()
+{
     QImage image = blank(32, 32);
     // A triangle with its apex at the top centre, base along row 28.
     auto inside = [](int x, int y, int shift) {

@@ -7,14 +7,16 @@ namespace ImageLists {
 
 namespace {
 
-QImage onBackground(const QImage& picture, QRgb background) {
+QImage onBackground(const QImage& picture, QRgb background)
+{
     QImage image(picture.size(), QImage::Format_ARGB32);
     image.fill(background);
     return Glyphs::composed(image, picture, QPoint()).convertToFormat(QImage::Format_RGB32);
 }
 
 // The glyph of each install state, 16 x 16.
-QImage stateGlyph(int index, int discDiameter) {
+QImage stateGlyph(int index, int discDiameter)
+{
     const QImage drive = Glyphs::hardDrive();
     switch (index) {
     case 1:
@@ -34,11 +36,13 @@ QImage stateGlyph(int index, int discDiameter) {
 
 } // namespace
 
-QImage driveImage() {
+QImage driveImage()
+{
     return onBackground(Glyphs::hardDrive(), Pal::rgb(Pal::Fuchsia));
 }
 
-QImage stateImage(int index) {
+QImage stateImage(int index)
+{
     constexpr int Width = 33;
     constexpr int Height = 16;
     const int face = index == 0 ? Pal::Silver : Pal::Fuchsia;
@@ -75,7 +79,8 @@ QImage stateImage(int index) {
     return image;
 }
 
-QImage menuIcon(int number, bool highlighted) {
+QImage menuIcon(int number, bool highlighted)
+{
     constexpr int Width = 23;
     constexpr int Height = 17;
     QImage cell(Width, Height, QImage::Format_ARGB32);
@@ -106,11 +111,13 @@ QImage menuIcon(int number, bool highlighted) {
     return onBackground(cell, highlighted ? Pal::MenuHighlight : Pal::rgb(Pal::Silver));
 }
 
-QImage setupIconOnFuchsia() {
+QImage setupIconOnFuchsia()
+{
     return onBackground(Glyphs::setupIcon(), Pal::rgb(Pal::Fuchsia));
 }
 
-QImage setupIconMask() {
+QImage setupIconMask()
+{
     const QImage icon = Glyphs::setupIcon();
     QImage mask(icon.size(), QImage::Format_Indexed8);
     mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});

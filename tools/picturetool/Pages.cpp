@@ -8,7 +8,8 @@ namespace Pages {
 
 namespace {
 
-QString u(const char* text) {
+QString u(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
@@ -27,7 +28,8 @@ const QRect NextButton(508, 379, 82, 25);
 
 enum class Step { None, Customer, Licence, Destination, Components };
 
-void stepsColumn(Canvas& c, const Fonts& f, Step current, bool subSteps) {
+void stepsColumn(Canvas& c, const Fonts& f, Step current, bool subSteps)
+{
     const QRect area = c.area();
     c.fill(QRect(QPoint(area.left(), BannerBottom + 1), QPoint(ColumnRight, EtchedY - 1)), Pal::White);
     // The banner is laid out from a fixed page position so that it looks the
@@ -83,7 +85,8 @@ void stepsColumn(Canvas& c, const Fonts& f, Step current, bool subSteps) {
     entry({"Установка Brevix", 0, Step::None});
 }
 
-Canvas wizardPage(QSize size, QPoint place, const Fonts& f, Step current, bool subSteps, bool headerBand) {
+Canvas wizardPage(QSize size, QPoint place, const Fonts& f, Step current, bool subSteps, bool headerBand)
+{
     Canvas c(size, place);
     const QRect area = c.area();
     c.fill(QRect(QPoint(area.left(), area.top()), QPoint(area.right(), StripBottom)), Pal::Black);
@@ -96,13 +99,15 @@ Canvas wizardPage(QSize size, QPoint place, const Fonts& f, Step current, bool s
     return c;
 }
 
-void welcomeHeader(Canvas& c, const Fonts& f) {
+void welcomeHeader(Canvas& c, const Fonts& f)
+{
     c.text(186, 16, u("Вас приветствует Telvaro Brevix 2000"), Pal::White, f.title);
     c.text(186, 44, u("Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000."), Pal::White,
            f.ui);
 }
 
-QImage fmInstall1(const Fonts& f) {
+QImage fmInstall1(const Fonts& f)
+{
     Canvas c = wizardPage(QSize(599, 376), QPoint(0, 0), f, Step::None, false, true);
     welcomeHeader(c, f);
     c.text(186, 96, u("Профессиональный выпуск Telvaro Brevix 2000:"), Pal::Black, f.ui, true);
@@ -110,7 +115,8 @@ QImage fmInstall1(const Fonts& f) {
     return c.image();
 }
 
-QImage fmInstall2(const Fonts& f) {
+QImage fmInstall2(const Fonts& f)
+{
     Canvas c = wizardPage(QSize(601, 374), QPoint(-1, 0), f, Step::Customer, false, true);
     welcomeHeader(c, f);
     c.text(185, 92, u("Укажите сведения о себе:"), Pal::Black, f.ui, true);
@@ -123,7 +129,8 @@ QImage fmInstall2(const Fonts& f) {
     return c.image();
 }
 
-QImage fmInstall3(const Fonts& f) {
+QImage fmInstall3(const Fonts& f)
+{
     Canvas c = wizardPage(QSize(599, 374), QPoint(0, 0), f, Step::Licence, false, false);
     c.text(183, 16, u("Telvaro Brevix 2000: лицензия и поддержка"), Pal::Black, f.title);
     Controls::etchedLine(c, 183, 588, 48);
@@ -149,7 +156,8 @@ QImage fmInstall3(const Fonts& f) {
     return c.image();
 }
 
-QImage fmInstall4(const Fonts& f) {
+QImage fmInstall4(const Fonts& f)
+{
     Canvas c = wizardPage(QSize(600, 375), QPoint(0, 0), f, Step::Destination, true, false);
     c.text(186, 22, u("Установить Brevix 2000 в папку:"), Pal::Black, f.ui, true);
     Controls::editBox(c, QRect(186, 39, 306, 21));
@@ -159,7 +167,8 @@ QImage fmInstall4(const Fonts& f) {
     return c.image();
 }
 
-QImage fmInstall5(const Fonts& f) {
+QImage fmInstall5(const Fonts& f)
+{
     Canvas c = wizardPage(QSize(602, 410), QPoint(-2, -1), f, Step::Components, true, false);
     Controls::componentTree(c, QRect(177, 13, 415, 260), u("Telvaro Brevix 2000"), f.ui);
     c.text(178, 285, u("Описание:"), Pal::Black, f.ui, true);
@@ -176,20 +185,23 @@ QImage fmInstall5(const Fonts& f) {
 
 // The small windows.
 
-QImage fmPrepear1(const Fonts&) {
+QImage fmPrepear1(const Fonts&)
+{
     Canvas c(QSize(44, 41), QPoint(5, 15));
     c.draw(11, 19, Glyphs::setupIcon());
     return c.image();
 }
 
-QImage fmOnExit(const Fonts& f) {
+QImage fmOnExit(const Fonts& f)
+{
     Canvas c(QSize(324, 34), QPoint(13, 9));
     c.draw(15, 10, Glyphs::puzzleIcon());
     c.text(59, 19, u("Вы действительно хотите прервать установку Brevix?"), Pal::Black, f.ui);
     return c.image();
 }
 
-QImage fmExit(const Fonts& f) {
+QImage fmExit(const Fonts& f)
+{
     Canvas c(QSize(298, 69), QPoint(12, 10));
     c.draw(14, 12, Glyphs::puzzleIcon());
     int y = 14;
@@ -204,7 +216,8 @@ QImage fmExit(const Fonts& f) {
     return c.image();
 }
 
-QImage fmInstall(const Fonts& f) {
+QImage fmInstall(const Fonts& f)
+{
     Canvas c(QSize(371, 121), QPoint(0, 0));
     const QImage icon = Glyphs::composed(Glyphs::setupIcon(), Glyphs::puzzleIcon(8), QPoint(14, 14));
     c.draw(9, 9, icon);
@@ -215,7 +228,8 @@ QImage fmInstall(const Fonts& f) {
     return c.image();
 }
 
-QImage fmReboot(const Fonts& f) {
+QImage fmReboot(const Fonts& f)
+{
     Canvas c(QSize(400, 181), QPoint(0, -2));
     c.draw(12, 18, Glyphs::informationIcon());
     const QString text =
@@ -233,7 +247,8 @@ QImage fmReboot(const Fonts& f) {
     return c.image();
 }
 
-QImage fmEnd(const Fonts& f) {
+QImage fmEnd(const Fonts& f)
+{
     Canvas c(QSize(301, 94), QPoint(0, 0));
     const QString lines[] = {u("Профессиональный выпуск Telvaro Brevix 2000: работа"),
                              u("программы установки успешно завершена.")};
@@ -246,7 +261,8 @@ QImage fmEnd(const Fonts& f) {
     return c.image();
 }
 
-QImage fmFreeSpace(const Fonts& f) {
+QImage fmFreeSpace(const Fonts& f)
+{
     Canvas c(QSize(429, 253), QPoint(0, 0));
     c.draw(14, 16, Glyphs::warningIcon());
     const QString text =
@@ -263,7 +279,8 @@ QImage fmFreeSpace(const Fonts& f) {
 
 } // namespace
 
-QVector<Picture> all(const Fonts& f) {
+QVector<Picture> all(const Fonts& f)
+{
     return {
         {QStringLiteral("fmPrepear1"), fmPrepear1(f)}, {QStringLiteral("fmOnExit"), fmOnExit(f)},
         {QStringLiteral("fmExit"), fmExit(f)},         {QStringLiteral("fmInstall1"), fmInstall1(f)},

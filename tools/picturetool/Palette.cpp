@@ -2,7 +2,8 @@
 
 namespace Pal {
 
-const QVector<QRgb>& colours() {
+const QVector<QRgb>& colours()
+{
     static const QVector<QRgb> table = {
         qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
         qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
@@ -12,11 +13,13 @@ const QVector<QRgb>& colours() {
     return table;
 }
 
-QRgb rgb(int index) {
+QRgb rgb(int index)
+{
     return colours().at(index);
 }
 
-int indexOf(QRgb colour) {
+int indexOf(QRgb colour)
+{
     const QRgb opaque = colour | 0xff000000u;
     const QVector<QRgb>& table = colours();
     for (int i = 0; i < table.size(); ++i) {
@@ -28,7 +31,8 @@ int indexOf(QRgb colour) {
 
 } // namespace Pal
 
-QImage toPaletteIndices(const QImage& image, QString* error) {
+QImage toPaletteIndices(const QImage& image, QString* error)
+{
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
     QImage indices(source.size(), QImage::Format_Indexed8);
     indices.setColorTable(Pal::colours());

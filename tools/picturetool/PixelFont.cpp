@@ -4,14 +4,16 @@
 
 PixelFont::PixelFont(const QString& fileName, int pixelSize, int threshold)
     : m_font(fileName, pixelSize, QFont::PreferFullHinting)
-    , m_threshold(threshold) {
+    , m_threshold(threshold)
+{
     if (m_font.isValid()) {
         m_ascent = qRound(m_font.ascent());
         m_height = m_ascent + qRound(m_font.descent());
     }
 }
 
-const PixelFont::Glyph& PixelFont::glyph(QChar character) const {
+const PixelFont::Glyph& PixelFont::glyph(QChar character) const
+{
     const auto found = m_glyphs.constFind(character.unicode());
     if (found != m_glyphs.constEnd())
         return *found;
@@ -38,7 +40,8 @@ struct Shown {
     bool underlined;
 };
 
-QVector<Shown> shownCharacters(const QString& text, bool mnemonics) {
+QVector<Shown> shownCharacters(const QString& text, bool mnemonics)
+{
     QVector<Shown> shown;
     for (int i = 0; i < text.size(); ++i) {
         if (mnemonics && text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
@@ -53,7 +56,8 @@ QVector<Shown> shownCharacters(const QString& text, bool mnemonics) {
 
 } // namespace
 
-int PixelFont::width(const QString& text, bool bold, bool mnemonics) const {
+int PixelFont::width(const QString& text, bool bold, bool mnemonics) const
+{
     int total = 0;
     for (const Shown& s : shownCharacters(text, mnemonics))
         total += glyph(s.character).advance + (bold ? 1 : 0);
@@ -61,7 +65,8 @@ int PixelFont::width(const QString& text, bool bold, bool mnemonics) const {
 }
 
 int PixelFont::draw(QImage& image, int x, int top, const QString& text, QRgb colour, bool bold,
-                    bool mnemonics) const {
+                    bool mnemonics) const
+{
     const int baseline = top + m_ascent;
     const QRect bounds = image.rect();
     int pen = x;
@@ -91,7 +96,8 @@ int PixelFont::draw(QImage& image, int x, int top, const QString& text, QRgb col
     return pen - x;
 }
 
-QStringList PixelFont::wrap(const QString& text, int maxWidth, bool bold) const {
+QStringList PixelFont::wrap(const QString& text, int maxWidth, bool bold) const
+{
     QStringList lines;
     int start = 0;
     while (start < text.size()) {

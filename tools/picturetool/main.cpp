@@ -30,7 +30,8 @@ struct Output {
     QImage mask; // icons only
 };
 
-QVector<Output> everything(const Fonts& fonts) {
+QVector<Output> everything(const Fonts& fonts)
+{
     QVector<Output> outputs;
     for (const Pages::Picture& picture : Pages::all(fonts))
         outputs.append(
@@ -51,7 +52,8 @@ QVector<Output> everything(const Fonts& fonts) {
     return outputs;
 }
 
-bool writeFile(const QString& path, const QByteArray& data) {
+bool writeFile(const QString& path, const QByteArray& data)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -59,14 +61,16 @@ bool writeFile(const QString& path, const QByteArray& data) {
     return file.write(data) == data.size();
 }
 
-int fail(const QString& message) {
+int fail(const QString& message)
+{
     QTextStream(stderr) << "picturetool: " << message << Qt::endl;
     return 1;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Drawing text needs the GUI module, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
