@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
-std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data) {
+std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data)
+{
     std::vector<TComponentEntry> entries;
     const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
     for (QString line : lines) {
@@ -26,7 +27,8 @@ std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data) {
     return entries;
 }
 
-const std::vector<TComponentEntry>& ComponentTable() {
+const std::vector<TComponentEntry>& ComponentTable()
+{
     // Fixed data, compiled in: read it once for every page set of the process.
     static const std::vector<TComponentEntry> table = [] {
         QFile file(QStringLiteral(":/components.txt"));

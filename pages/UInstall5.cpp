@@ -29,7 +29,8 @@ constexpr std::array<int, 9> StateOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
 
 TfmInstall5::TfmInstall5(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
-                       QSize(594, 408), TFrameStyle::SingleCloseMinimize}) {
+                       QSize(594, 408), TFrameStyle::SingleCloseMinimize})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
                         QStringLiteral(":/pictures/fmInstall5.bmp"));
 
@@ -105,7 +106,8 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     connect(N9, &QAction::triggered, this, &TfmInstall5::N9Click);
 }
 
-void TfmInstall5::buildTree() {
+void TfmInstall5::buildTree()
+{
     const std::vector<TComponentEntry>& table = ComponentTable();
     m_nodes.reserve(table.size());
     // The parents of the node being added, by level.
@@ -123,7 +125,8 @@ void TfmInstall5::buildTree() {
     }
 }
 
-void TfmInstall5::FormCreate() {
+void TfmInstall5::FormCreate()
+{
     ApplyPictureRule(Image1, {174, 15});
     const QColor face = Image1->picture().pixelColor(1, 1);
     for (TImage* icon : MenuIcons) {
@@ -132,46 +135,55 @@ void TfmInstall5::FormCreate() {
     }
 }
 
-QTreeWidgetItem* TfmInstall5::Node(int index) const {
+QTreeWidgetItem* TfmInstall5::Node(int index) const
+{
     return index >= 0 && index < NodeCount() ? m_nodes[index] : nullptr;
 }
 
-int TfmInstall5::NodeLevel(int index) const {
+int TfmInstall5::NodeLevel(int index) const
+{
     int level = 0;
     for (const QTreeWidgetItem* node = Node(index); node && node->parent(); node = node->parent())
         ++level;
     return level;
 }
 
-int TfmInstall5::ComponentImage(int index) const {
+int TfmInstall5::ComponentImage(int index) const
+{
     return TreeView1->ImageIndex(Node(index));
 }
 
-void TfmInstall5::SetComponentImage(int index, int image) {
+void TfmInstall5::SetComponentImage(int index, int image)
+{
     // One stored index serves as image and selected image alike.
     TreeView1->setImageIndex(Node(index), image);
 }
 
-void TfmInstall5::btnNextClick() {
+void TfmInstall5::btnNextClick()
+{
     Hide();
     registry().fmInstall()->Show();
 }
 
-void TfmInstall5::btnBackClick() {
+void TfmInstall5::btnBackClick()
+{
     Hide();
     registry().fmInstall4()->Show();
 }
 
-void TfmInstall5::btnCancelClick() {
+void TfmInstall5::btnCancelClick()
+{
     ConfirmAbort(this);
 }
 
-void TfmInstall5::FormClose(TCloseAction& action) {
+void TfmInstall5::FormClose(TCloseAction& action)
+{
     if (ConfirmAbort(this))
         action = TCloseAction::caNone;
 }
 
-void TfmInstall5::TreeView1Change(QTreeWidgetItem* Node) {
+void TfmInstall5::TreeView1Change(QTreeWidgetItem* Node)
+{
     CurrentNode = Node;
     const std::vector<TComponentEntry>& table = ComponentTable();
     for (int i = 0; i < NodeCount(); ++i) {
@@ -182,17 +194,20 @@ void TfmInstall5::TreeView1Change(QTreeWidgetItem* Node) {
     }
 }
 
-void TfmInstall5::TreeView1Collapsing(QTreeWidgetItem* Node) {
+void TfmInstall5::TreeView1Collapsing(QTreeWidgetItem* Node)
+{
     // The toggle goes ahead; selecting the node first shows its description.
     TreeView1->setCurrentItem(Node);
 }
 
-void TfmInstall5::TreeView1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void TfmInstall5::TreeView1MouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
     LastMouseX = X;
     LastMouseY = Y;
 }
 
-void TfmInstall5::TreeView1Click() {
+void TfmInstall5::TreeView1Click()
+{
     const int column = 36 * NodeLevel(CurrentNodeIndex) + 36;
     if (!(column < LastMouseX && LastMouseX < column + IconColumnWidth))
         return;
@@ -201,8 +216,8 @@ void TfmInstall5::TreeView1Click() {
                         frame.y() + TreeView1->y() + LastMouseY + 23);
 }
 
-void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect,
-                                       bool Selected) {
+void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected)
+{
     QPainter* canvas = Sender->Canvas();
     const int position = Sender->IndexOf(Item);
     if (!canvas || position < 0 || position >= int(StateOfMenuItem.size()))
@@ -228,7 +243,8 @@ void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, cons
     canvas->setPen(Qt::black);
 }
 
-int TfmInstall5::indexOfCurrentNode() const {
+int TfmInstall5::indexOfCurrentNode() const
+{
     for (int i = 0; i < NodeCount(); ++i) {
         if (m_nodes[i] == CurrentNode)
             return i;
@@ -236,7 +252,8 @@ int TfmInstall5::indexOfCurrentNode() const {
     return -1;
 }
 
-void TfmInstall5::setBranchImage(int image) {
+void TfmInstall5::setBranchImage(int image)
+{
     int j = indexOfCurrentNode();
     if (j < 0)
         return;
@@ -247,33 +264,39 @@ void TfmInstall5::setBranchImage(int image) {
     } while (j < NodeCount() && NodeLevel(j) > level);
 }
 
-void TfmInstall5::N1Click() {
+void TfmInstall5::N1Click()
+{
     const int i = indexOfCurrentNode();
     if (i >= 0)
         SetComponentImage(i, CurrentNode->childCount() > 0 ? 0 : 3);
 }
 
-void TfmInstall5::N2Click() {
+void TfmInstall5::N2Click()
+{
     setBranchImage(3);
 }
 
-void TfmInstall5::N4Click() {
+void TfmInstall5::N4Click()
+{
     const int i = indexOfCurrentNode();
     if (i >= 0)
         SetComponentImage(i, 4);
 }
 
-void TfmInstall5::N5Click() {
+void TfmInstall5::N5Click()
+{
     setBranchImage(4);
 }
 
-void TfmInstall5::N7Click() {
+void TfmInstall5::N7Click()
+{
     const int i = indexOfCurrentNode();
     if (i >= 0)
         SetComponentImage(i, 1);
 }
 
-void TfmInstall5::N9Click() {
+void TfmInstall5::N9Click()
+{
     const int i = indexOfCurrentNode();
     if (i >= 0)
         SetComponentImage(i, 2);

@@ -4,16 +4,19 @@
 
 TImageList::TImageList(QObject* parent, const QString& name, QSize imageSize)
     : QObject(parent)
-    , m_size(imageSize) {
+    , m_size(imageSize)
+{
     setObjectName(name);
 }
 
-int TImageList::Add(const QImage& image) {
+int TImageList::Add(const QImage& image)
+{
     m_images.append(QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32)));
     return m_images.size() - 1;
 }
 
-int TImageList::AddMasked(const QImage& image, const QColor& maskColor) {
+int TImageList::AddMasked(const QImage& image, const QColor& maskColor)
+{
     QImage masked = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = maskColor.rgb() | 0xff000000u;
     for (int y = 0; y < masked.height(); ++y) {
@@ -27,11 +30,13 @@ int TImageList::AddMasked(const QImage& image, const QColor& maskColor) {
     return m_images.size() - 1;
 }
 
-QPixmap TImageList::pixmap(int index) const {
+QPixmap TImageList::pixmap(int index) const
+{
     return m_images.value(index);
 }
 
-QIcon TImageList::icon(int index) const {
+QIcon TImageList::icon(int index) const
+{
     const QPixmap image = pixmap(index);
     return image.isNull() ? QIcon() : QIcon(image);
 }

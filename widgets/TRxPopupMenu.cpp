@@ -12,14 +12,16 @@
 #include <QStyle>
 
 TRxPopupMenu::TRxPopupMenu(QWidget* parent, const QString& name)
-    : QWidget(parent, Qt::Popup) {
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+{
     setObjectName(name);
     setMouseTracking(true);
     setFont(MenuFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QAction* TRxPopupMenu::AddItem(const QString& name, const QString& caption) {
+QAction* TRxPopupMenu::AddItem(const QString& name, const QString& caption)
+{
     auto* item = new QAction(caption, this);
     item->setObjectName(name);
     m_items.append(item);
@@ -27,7 +29,8 @@ QAction* TRxPopupMenu::AddItem(const QString& name, const QString& caption) {
     return item;
 }
 
-int TRxPopupMenu::IndexOf(const QAction* item) const {
+int TRxPopupMenu::IndexOf(const QAction* item) const
+{
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i) == item)
             return i;
@@ -35,34 +38,41 @@ int TRxPopupMenu::IndexOf(const QAction* item) const {
     return -1;
 }
 
-bool TRxPopupMenu::IsSeparator(int index) const {
+bool TRxPopupMenu::IsSeparator(int index) const
+{
     const QAction* item = m_items.value(index);
     return item && item->text() == QLatin1String("-");
 }
 
-bool TRxPopupMenu::selectable(int index) const {
+bool TRxPopupMenu::selectable(int index) const
+{
     return index >= 0 && index < m_items.size() && !IsSeparator(index) && m_items.at(index)->isVisible();
 }
 
-QFont TRxPopupMenu::MenuFont() const {
+QFont TRxPopupMenu::MenuFont() const
+{
     return QApplication::font("QMenu");
 }
 
-int TRxPopupMenu::CheckWidth() const {
+int TRxPopupMenu::CheckWidth() const
+{
     return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
 }
 
-int TRxPopupMenu::MenuBarHeight() const {
+int TRxPopupMenu::MenuBarHeight() const
+{
     // A classic menu bar: a line of the menu font with three pixels above
     // and below.
     return QFontMetrics(MenuFont()).height() + 6;
 }
 
-int TRxPopupMenu::Margin() const {
+int TRxPopupMenu::Margin() const
+{
     return qRound(CheckWidth() * 0.3);
 }
 
-int TRxPopupMenu::TextWidth(const QString& text) const {
+int TRxPopupMenu::TextWidth(const QString& text) const
+{
     // Tabs count as characters, not as jumps to a tab stop.
     const QFontMetrics metrics(MenuFont());
     const qsizetype tabs = text.count(QLatin1Char('\t'));
@@ -70,7 +80,8 @@ int TRxPopupMenu::TextWidth(const QString& text) const {
            int(tabs) * metrics.horizontalAdvance(QLatin1Char('\t'));
 }
 
-int TRxPopupMenu::ItemHeight(int index) const {
+int TRxPopupMenu::ItemHeight(int index) const
+{
     const QAction* item = m_items.value(index);
     if (!item || !item->isVisible())
         return 0;
@@ -80,7 +91,8 @@ int TRxPopupMenu::ItemHeight(int index) const {
     return qMax(MenuBarHeight() - 2, metrics.height());
 }
 
-int TRxPopupMenu::ItemWidth(int index) const {
+int TRxPopupMenu::ItemWidth(int index) const
+{
     const QAction* item = m_items.value(index);
     if (!item || !item->isVisible())
         return 0;
@@ -88,19 +100,22 @@ int TRxPopupMenu::ItemWidth(int index) const {
            CheckWidth() + 1;
 }
 
-void TRxPopupMenu::setMinimumItemWidth(int width) {
+void TRxPopupMenu::setMinimumItemWidth(int width)
+{
     m_minimumItemWidth = width;
     updateGeometry();
 }
 
-int TRxPopupMenu::ContentWidth() const {
+int TRxPopupMenu::ContentWidth() const
+{
     int width = m_minimumItemWidth;
     for (int i = 0; i < m_items.size(); ++i)
         width = qMax(width, ItemWidth(i));
     return width;
 }
 
-QRect TRxPopupMenu::ItemRect(int index) const {
+QRect TRxPopupMenu::ItemRect(int index) const
+{
     if (index < 0 || index >= m_items.size())
         return {};
     int top = 0;
@@ -109,7 +124,8 @@ QRect TRxPopupMenu::ItemRect(int index) const {
     return QRect(0, top, ContentWidth(), ItemHeight(index));
 }
 
-int TRxPopupMenu::ItemAt(const QPoint& pos) const {
+int TRxPopupMenu::ItemAt(const QPoint& pos) const
+{
     const QPoint inner = pos - QPoint(FrameWidth, FrameWidth);
     for (int i = 0; i < m_items.size(); ++i) {
         const QRect rect = ItemRect(i);
@@ -119,14 +135,16 @@ int TRxPopupMenu::ItemAt(const QPoint& pos) const {
     return -1;
 }
 
-QSize TRxPopupMenu::sizeHint() const {
+QSize TRxPopupMenu::sizeHint() const
+{
     int height = 0;
     for (int i = 0; i < m_items.size(); ++i)
         height += ItemHeight(i);
     return QSize(ContentWidth() + 2 * FrameWidth, height + 2 * FrameWidth);
 }
 
-void TRxPopupMenu::setHighlighted(int index) {
+void TRxPopupMenu::setHighlighted(int index)
+{
     if (!selectable(index))
         index = -1;
     if (index == m_highlighted)
@@ -135,7 +153,8 @@ void TRxPopupMenu::setHighlighted(int index) {
     update();
 }
 
-void TRxPopupMenu::Popup(int x, int y) {
+void TRxPopupMenu::Popup(int x, int y)
+{
     const QSize size = sizeHint();
     QPoint pos(x, y);
     const QScreen* screen = QGuiApplication::screenAt(pos);
@@ -151,7 +170,8 @@ void TRxPopupMenu::Popup(int x, int y) {
     show();
 }
 
-void TRxPopupMenu::DrawItem(QPainter& painter, int index, QRect rect, bool selected) {
+void TRxPopupMenu::DrawItem(QPainter& painter, int index, QRect rect, bool selected)
+{
     QAction* item = m_items.value(index);
     if (!item)
         return;
@@ -176,7 +196,8 @@ void TRxPopupMenu::DrawItem(QPainter& painter, int index, QRect rect, bool selec
     painter.restore();
 }
 
-void TRxPopupMenu::paintEvent(QPaintEvent*) {
+void TRxPopupMenu::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const QPalette& colours = palette();
     const QRect frame = rect();
@@ -200,7 +221,8 @@ void TRxPopupMenu::paintEvent(QPaintEvent*) {
     }
 }
 
-void TRxPopupMenu::mouseMoveEvent(QMouseEvent* event) {
+void TRxPopupMenu::mouseMoveEvent(QMouseEvent* event)
+{
     const QPoint pos = event->position().toPoint();
     if (rect().contains(pos))
         setHighlighted(ItemAt(pos));
@@ -208,7 +230,8 @@ void TRxPopupMenu::mouseMoveEvent(QMouseEvent* event) {
         setHighlighted(-1);
 }
 
-void TRxPopupMenu::mousePressEvent(QMouseEvent* event) {
+void TRxPopupMenu::mousePressEvent(QMouseEvent* event)
+{
     const QPoint pos = event->position().toPoint();
     if (!rect().contains(pos)) {
         // A press outside closes the popup.
@@ -218,7 +241,8 @@ void TRxPopupMenu::mousePressEvent(QMouseEvent* event) {
     setHighlighted(ItemAt(pos));
 }
 
-void TRxPopupMenu::mouseReleaseEvent(QMouseEvent* event) {
+void TRxPopupMenu::mouseReleaseEvent(QMouseEvent* event)
+{
     const QPoint pos = event->position().toPoint();
     if (!rect().contains(pos))
         return;
@@ -230,12 +254,14 @@ void TRxPopupMenu::mouseReleaseEvent(QMouseEvent* event) {
         activate(index);
 }
 
-void TRxPopupMenu::leaveEvent(QEvent* event) {
+void TRxPopupMenu::leaveEvent(QEvent* event)
+{
     setHighlighted(-1);
     QWidget::leaveEvent(event);
 }
 
-void TRxPopupMenu::keyPressEvent(QKeyEvent* event) {
+void TRxPopupMenu::keyPressEvent(QKeyEvent* event)
+{
     switch (event->key()) {
     case Qt::Key_Up:
         step(-1);
@@ -260,12 +286,14 @@ void TRxPopupMenu::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TRxPopupMenu::hideEvent(QHideEvent* event) {
+void TRxPopupMenu::hideEvent(QHideEvent* event)
+{
     m_highlighted = -1;
     QWidget::hideEvent(event);
 }
 
-void TRxPopupMenu::step(int direction) {
+void TRxPopupMenu::step(int direction)
+{
     const int count = m_items.size();
     if (count == 0)
         return;
@@ -280,7 +308,8 @@ void TRxPopupMenu::step(int direction) {
     }
 }
 
-void TRxPopupMenu::activate(int index) {
+void TRxPopupMenu::activate(int index)
+{
     QPointer<QAction> item = m_items.value(index);
     // The menu is gone before the command runs.
     close();

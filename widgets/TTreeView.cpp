@@ -15,8 +15,8 @@ class TTreeNodeDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const QSize imageSize = opt.decorationSize;
@@ -35,7 +35,8 @@ public:
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         // A row is as high as an image, or as the text with room for its highlight.
         size.setHeight(qMax(option.decorationSize.height(), option.fontMetrics.height() + 3));
@@ -46,7 +47,8 @@ public:
 } // namespace
 
 TTreeView::TTreeView(QWidget* parent, const QString& name, const QRect& geometry)
-    : QTreeWidget(parent) {
+    : QTreeWidget(parent)
+{
     setObjectName(name);
     setGeometry(geometry);
     setColumnCount(1);
@@ -64,24 +66,28 @@ TTreeView::TTreeView(QWidget* parent, const QString& name, const QRect& geometry
     viewport()->setMouseTracking(true);
 }
 
-void TTreeView::setImages(TImageList* images) {
+void TTreeView::setImages(TImageList* images)
+{
     m_images = images;
     if (images)
         setIconSize(images->imageSize());
 }
 
-int TTreeView::ImageIndex(const QTreeWidgetItem* node) const {
+int TTreeView::ImageIndex(const QTreeWidgetItem* node) const
+{
     return node ? node->data(0, ImageIndexRole).toInt() : -1;
 }
 
-void TTreeView::setImageIndex(QTreeWidgetItem* node, int index) {
+void TTreeView::setImageIndex(QTreeWidgetItem* node, int index)
+{
     if (!node)
         return;
     node->setData(0, ImageIndexRole, index);
     node->setIcon(0, m_images ? m_images->icon(index) : QIcon());
 }
 
-QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const {
+QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const
+{
     QTreeWidgetItem* node = itemAt(pos);
     if (!node || node->childCount() == 0 || !itemsExpandable())
         return nullptr;
@@ -93,7 +99,8 @@ QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const {
     return button.contains(pos) ? node : nullptr;
 }
 
-void TTreeView::announceToggle(QTreeWidgetItem* node) {
+void TTreeView::announceToggle(QTreeWidgetItem* node)
+{
     if (!node)
         return;
     // Selecting the node must not scroll the rows under the mouse before the
@@ -107,7 +114,8 @@ void TTreeView::announceToggle(QTreeWidgetItem* node) {
     setAutoScroll(scrolls);
 }
 
-void TTreeView::mousePressEvent(QMouseEvent* event) {
+void TTreeView::mousePressEvent(QMouseEvent* event)
+{
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         m_leftPressed = viewport()->rect().contains(pos);
@@ -117,7 +125,8 @@ void TTreeView::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
 }
 
-void TTreeView::mouseReleaseEvent(QMouseEvent* event) {
+void TTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
     const QPoint pos = event->position().toPoint();
     if (style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) ==
         QEvent::MouseButtonRelease)
@@ -130,7 +139,8 @@ void TTreeView::mouseReleaseEvent(QMouseEvent* event) {
         emit Click();
 }
 
-void TTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
     // A double click on a node's text toggles it, as on its button.
     QTreeWidgetItem* node = itemAt(event->position().toPoint());
     if (node && node->childCount() > 0 && expandsOnDoubleClick() && itemsExpandable() &&
@@ -139,13 +149,15 @@ void TTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);
 }
 
-void TTreeView::mouseMoveEvent(QMouseEvent* event) {
+void TTreeView::mouseMoveEvent(QMouseEvent* event)
+{
     const QPoint pos = event->position().toPoint();
     emit MouseMove(event->modifiers(), pos.x(), pos.y());
     QTreeWidget::mouseMoveEvent(event);
 }
 
-void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
     // The first root node has nothing above it to connect to.
     if (index.isValid() && !index.parent().isValid() && index.row() == 0) {
         painter->save();
@@ -161,7 +173,8 @@ void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelI
 }
 
 QItemSelectionModel::SelectionFlags TTreeView::selectionCommand(const QModelIndex& index,
-                                                                const QEvent* event) const {
+                                                                const QEvent* event) const
+{
     // Once a node is selected one always is: neither a click on empty space
     // nor a Ctrl-click clears the selection.
     if (!index.isValid())
@@ -172,7 +185,8 @@ QItemSelectionModel::SelectionFlags TTreeView::selectionCommand(const QModelInde
     return flags;
 }
 
-void TTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void TTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
     QTreeWidget::currentChanged(current, previous);
     // Focus arriving by the keyboard makes the first node current without
     // selecting it; the classic control selects it.
