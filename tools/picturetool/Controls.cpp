@@ -125,7 +125,8 @@ void radioButton(Canvas& c, const QRect& rect, const QString& caption, const Pix
                 c.pixel(x0 + x, y0 + y, Pal::White);
         }
     }
-    c.text(x0 + 16, rect.top() + (rect.height() - font.height()) / 2, caption, Pal::Black, font, false, true);
+    // Where the live choice draws its caption, so that the two coincide.
+    c.text(x0 + 18, rect.top() + (rect.height() - font.height()) / 2, caption, Pal::Black, font, false, true);
 }
 
 void progressBar(Canvas& c, const QRect& rect)

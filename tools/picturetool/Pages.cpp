@@ -204,13 +204,14 @@ QImage fmExit(const Fonts& f)
 {
     Canvas c(QSize(298, 69), QPoint(12, 10));
     c.draw(14, 12, Glyphs::puzzleIcon());
+    constexpr int Left = 56;
     int y = 14;
-    c.text(58, y, u("Установка Brevix отменена."), Pal::Black, f.ui);
+    c.text(Left, y, u("Установка Brevix отменена."), Pal::Black, f.ui);
     y += 2 * f.ui.height();
     const QString later =
         u("Чтобы завершить установку позднее, программу установки надо будет запустить еще раз.");
-    for (const QString& line : f.ui.wrap(later, 305 - 58)) {
-        c.text(58, y, line, Pal::Black, f.ui);
+    for (const QString& line : f.ui.wrap(later, c.area().right() + 1 - Left)) {
+        c.text(Left, y, line, Pal::Black, f.ui);
         y += f.ui.height();
     }
     return c.image();

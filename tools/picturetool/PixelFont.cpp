@@ -84,8 +84,8 @@ int PixelFont::draw(QImage& image, int x, int top, const QString& text, QRgb col
             }
         }
         if (s.underlined) {
-            // One pixel below the baseline row, as wide as the character cell.
-            for (int ux = pen; ux < pen + advance - 1; ++ux) {
+            // One row below the baseline, across the character cell.
+            for (int ux = pen; ux < pen + advance; ++ux) {
                 const QPoint p(ux, baseline + 1);
                 if (bounds.contains(p))
                     image.setPixel(p, colour);
