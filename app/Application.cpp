@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "pages/AccessibleTexts.h"
+#include "widgets/TAccessibility.h"
 #include "widgets/TClassicStyle.h"
 
 #include <QApplication>
@@ -22,6 +24,10 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
+void PrepareApplication() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 void InitialiseApplication(QApplication& application) {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
@@ -42,4 +48,5 @@ void InitialiseApplication(QApplication& application) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/setup.ico")));
     application.setQuitOnLastWindowClosed(false);
     application.setApplicationName(QStringLiteral("brevix-setup"));
+    InstallAccessibility(DescribeForAssistiveTechnology);
 }

@@ -7,6 +7,7 @@
 int main(int, char* argv[]) {
     // The program takes no arguments: none may change what it shows.
     int argumentCount = 1;
+    PrepareApplication();
     QApplication application(argumentCount, argv);
     InitialiseApplication(application);
 

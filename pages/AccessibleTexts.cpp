@@ -1,0 +1,104 @@
+#include "pages/AccessibleTexts.h"
+
+#include "pages/UInstall5.h"
+#include "widgets/TAccessibility.h"
+#include "widgets/TTreeView.h"
+
+#include <QTreeWidgetItem>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+struct TAccessibleText {
+    const char16_t* form;
+    const char16_t* control; // empty for the window itself
+    const char16_t* name;
+    const char16_t* description;
+};
+
+// Names are the painted labels of the fields (without their colons);
+// descriptions say what the page picture says, or what a label's value is.
+const TAccessibleText Texts[] = {
+    {u"fmOnExit", u"", nullptr, u"Вы действительно хотите прервать установку Brevix?"},
+    {u"fmExit", u"", nullptr,
+     u"Установка Brevix отменена. Чтобы завершить установку позднее, программу установки надо будет "
+     u"запустить еще раз."},
+    {u"fmInstall1", u"", nullptr,
+     u"Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. Профессиональный выпуск "
+     u"Telvaro Brevix 2000: подготовка к установке"},
+    {u"fmInstall2", u"", nullptr, u"Укажите сведения о себе:"},
+    {u"fmInstall2", u"edName", u"Имя пользователя", nullptr},
+    {u"fmInstall2", u"edIO", u"Инициалы", nullptr},
+    {u"fmInstall2", u"edOrg", u"Организация", nullptr},
+    {u"fmInstall3", u"", nullptr, u"Telvaro Brevix 2000: лицензия и поддержка"},
+    {u"fmInstall3", u"lbName", nullptr, u"Имя"},
+    {u"fmInstall3", u"lbIO", nullptr, u"Инициалы"},
+    {u"fmInstall3", u"lbOrg", nullptr, u"Организация"},
+    {u"fmInstall3", u"Memo1", u"Лицензионное соглашение", nullptr},
+    {u"fmInstall4", u"edPath", u"Установить Brevix 2000 в папку", nullptr},
+    {u"fmInstall4", u"ListView1", u"Свободно на локальных жестких дисках", nullptr},
+    {u"fmInstall5", u"TreeView1", u"Выбор компонентов", nullptr},
+    {u"fmInstall5", u"Label1", nullptr, u"Описание"},
+    {u"fmInstall", u"", nullptr, u"Идет настройка конфигурации Telvaro Brevix 2000"},
+    {u"fmInstall", u"ProgressBar1", u"Идет настройка конфигурации Telvaro Brevix 2000", nullptr},
+    {u"fmReboot", u"", nullptr,
+     u"Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, необходимо "
+     u"перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или \"Нет\", чтобы сделать "
+     u"это вручную позже."},
+    {u"fmEnd", u"", nullptr,
+     u"Профессиональный выпуск Telvaro Brevix 2000: работа программы установки успешно завершена."},
+    {u"fmFreeSpace", u"", nullptr,
+     u"На выделенных томах недостаточно места для установки всех выбранных компонентов."},
+    {u"fmFreeSpace", u"ListView1", u"Тома", nullptr},
+};
+
+// The install state that each tree image stands for, as the install-state
+// menu words it. Image 0 marks a branch that runs from the computer.
+constexpr std::array<int, 5> CaptionOfImage = {0, 4, 5, 0, 2};
+
+QString installState(const TfmInstall5* page, int image)
+{
+    if (image < 0 || image >= int(CaptionOfImage.size()))
+        return {};
+    return page->InstallStateCaptions[CaptionOfImage[image]].trimmed();
+}
+
+int levelOf(const QTreeWidgetItem* node)
+{
+    int level = 0;
+    for (; node->parent(); node = node->parent())
+        ++level;
+    return level;
+}
+
+void describeComponents(TfmInstall5* page, TTreeView* tree)
+{
+    DescribeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree](const QTreeWidgetItem* node) {
+        // Levels count from 1 at the root, as screen readers say them.
+        return QStringLiteral("%1, уровень %2")
+            .arg(installState(page, tree->ImageIndex(node)))
+            .arg(levelOf(node) + 1);
+    });
+}
+
+} // namespace
+
+void DescribeForAssistiveTechnology(QWidget* widget)
+{
+    const QString form = widget->window()->objectName();
+    const QString control = widget->isWindow() ? QString() : widget->objectName();
+    for (const TAccessibleText& text : Texts) {
+        if (form != QStringView(text.form) || control != QStringView(text.control))
+            continue;
+        if (text.name)
+            widget->setAccessibleName(QString::fromUtf16(text.name));
+        if (text.description)
+            widget->setAccessibleDescription(QString::fromUtf16(text.description));
+    }
+    auto* page = qobject_cast<TfmInstall5*>(widget->window());
+    auto* tree = qobject_cast<TTreeView*>(widget);
+    if (page && tree && tree == page->TreeView1)
+        describeComponents(page, tree);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// What assistive technology learns about the setup windows beyond what Qt
+// tells it by itself. Labels and pictures get their proper roles, and every
+// widget is passed once to `describe` when it is first polished (before it
+// is first shown), so that controls whose caption is painted in the page
+// picture can be given a name there.
+void InstallAccessibility(std::function<void(QWidget*)> describe);
+
+// Keeps each node's accessible description (what a screen reader reads
+// after its text) equal to `describe(node)`, now and whenever the data in
+// `role` of a node changes.
+void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
+
+// A caption as it reads: "&" marks an accelerator and "&&" stands for "&".
+QString CaptionText(const QString& caption);
