@@ -484,7 +484,10 @@ QImage informationIcon()
         // Tail: a triangle from the balloon's lower edge down to the left.
         const int tx = x - shift;
         const int ty = y - shift;
-        return ty >= 20 && ty <= 28 && tx >= 5 + (ty - 20) / 2 && tx <= 12 - (ty - 20);
+        if (ty < 19 || ty > 28)
+            return false;
+        const double t = (ty - 19) / 9.0;
+        return tx + 0.5 >= 7.0 - 3.0 * t && tx + 0.5 <= 15.0 - 8.0 * t;
     };
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
