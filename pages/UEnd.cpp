@@ -8,7 +8,8 @@
 
 TfmEnd::TfmEnd(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmEnd"), QStringLiteral("Установка Telvaro Brevix 2000"),
-                       QSize(298, 92), TFrameStyle::DialogClose}) {
+                       QSize(298, 92), TFrameStyle::DialogClose})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 305, 97),
                         QStringLiteral(":/pictures/fmEnd.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(109, 65, 81, 24));
@@ -17,14 +18,17 @@ TfmEnd::TfmEnd(PageRegistry& registry)
     connect(Button1, &QPushButton::clicked, this, &TfmEnd::Button1Click);
 }
 
-void TfmEnd::FormCreate() {
+void TfmEnd::FormCreate()
+{
     ApplyPictureRule(Image1, {1, 1});
 }
 
-void TfmEnd::Button1Click() {
+void TfmEnd::Button1Click()
+{
     registry().Terminate();
 }
 
-void TfmEnd::FormClose(TCloseAction&) {
+void TfmEnd::FormClose(TCloseAction&)
+{
     registry().Terminate();
 }

@@ -10,7 +10,8 @@
 
 TfmFreeSpace::TfmFreeSpace(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmFreeSpace"), QStringLiteral("Недостаточно места на диске"),
-                       QSize(426, 251), TFrameStyle::DialogClose, TPlacement::Fixed, QPoint(308, 214)}) {
+                       QSize(426, 251), TFrameStyle::DialogClose, TPlacement::Fixed, QPoint(308, 214)})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 425, 249),
                         QStringLiteral(":/pictures/fmFreeSpace.bmp"));
     ListView1 = CreateVolumeTable(this, QRect(14, 82, 400, 131));
@@ -20,11 +21,13 @@ TfmFreeSpace::TfmFreeSpace(PageRegistry& registry)
     connect(Button1, &QPushButton::clicked, this, &TfmFreeSpace::Button1Click);
 }
 
-void TfmFreeSpace::FormCreate() {
+void TfmFreeSpace::FormCreate()
+{
     ApplyPictureRule(Image1, {1, 1});
     AddVolumeRows(ListView1);
 }
 
-void TfmFreeSpace::Button1Click() {
+void TfmFreeSpace::Button1Click()
+{
     Close();
 }

@@ -13,7 +13,8 @@
 
 TfmInstall2::TfmInstall2(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall2"), QStringLiteral("Вас приветствует Telvaro Brevix 2000"),
-                       QSize(596, 407), TFrameStyle::SingleCloseMinimize}) {
+                       QSize(596, 407), TFrameStyle::SingleCloseMinimize})
+{
     imgInstall2 = new TImage(this, QStringLiteral("imgInstall2"), QRect(-1, 0, 595, 377),
                              QStringLiteral(":/pictures/fmInstall2.bmp"));
     edName = new TEdit(this, QStringLiteral("edName"), QRect(185, 137, 248, 21));
@@ -32,11 +33,13 @@ TfmInstall2::TfmInstall2(PageRegistry& registry)
     connect(btnCancel, &QPushButton::clicked, this, &TfmInstall2::btnCancelClick);
 }
 
-void TfmInstall2::FormCreate() {
+void TfmInstall2::FormCreate()
+{
     ApplyPictureRule(imgInstall2, {386, 182});
 }
 
-void TfmInstall2::btnNextClick() {
+void TfmInstall2::btnNextClick()
+{
     TfmInstall3* licence = registry().fmInstall3();
     licence->lbName->setCaption(edName->text());
     licence->lbIO->setCaption(edIO->text());
@@ -45,11 +48,13 @@ void TfmInstall2::btnNextClick() {
     licence->Show();
 }
 
-void TfmInstall2::btnCancelClick() {
+void TfmInstall2::btnCancelClick()
+{
     ConfirmAbort(this);
 }
 
-void TfmInstall2::FormClose(TCloseAction& action) {
+void TfmInstall2::FormClose(TCloseAction& action)
+{
     if (ConfirmAbort(this))
         action = TCloseAction::caNone;
 }

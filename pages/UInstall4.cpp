@@ -16,7 +16,8 @@
 
 TfmInstall4::TfmInstall4(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall4"), QStringLiteral("Размещение Telvaro Brevix 2000"),
-                       QSize(595, 408), TFrameStyle::SingleCloseMinimize}) {
+                       QSize(595, 408), TFrameStyle::SingleCloseMinimize})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 593, 377),
                         QStringLiteral(":/pictures/fmInstall4.bmp"));
     edPath = new TEdit(this, QStringLiteral("edPath"), QRect(186, 39, 306, 21),
@@ -35,19 +36,22 @@ TfmInstall4::TfmInstall4(PageRegistry& registry)
     connect(btnCancel, &QPushButton::clicked, this, &TfmInstall4::btnCancelClick);
 }
 
-void TfmInstall4::FormCreate() {
+void TfmInstall4::FormCreate()
+{
     ApplyPictureRule(Image1, {175, 11});
     AddVolumeRows(ListView1);
     // Focus only: the row is not selected. Its change sets the folder.
     ListView1->setItemFocused(ListView1->topLevelItem(1));
 }
 
-void TfmInstall4::ListView1Change(QTreeWidgetItem* item) {
+void TfmInstall4::ListView1Change(QTreeWidgetItem* item)
+{
     if (item)
         edPath->setText(item->text(0) + QStringLiteral("\\Program Files\\Telvaro Brevix\\"));
 }
 
-void TfmInstall4::btnNextClick() {
+void TfmInstall4::btnNextClick()
+{
     const QTreeWidgetItem* focused = ListView1->ItemFocused();
     if (!focused)
         return;
@@ -59,16 +63,19 @@ void TfmInstall4::btnNextClick() {
     registry().fmInstall5()->Show();
 }
 
-void TfmInstall4::btnBackClick() {
+void TfmInstall4::btnBackClick()
+{
     Hide();
     registry().fmInstall3()->Show();
 }
 
-void TfmInstall4::btnCancelClick() {
+void TfmInstall4::btnCancelClick()
+{
     ConfirmAbort(this);
 }
 
-void TfmInstall4::FormClose(TCloseAction& action) {
+void TfmInstall4::FormClose(TCloseAction& action)
+{
     if (ConfirmAbort(this))
         action = TCloseAction::caNone;
 }

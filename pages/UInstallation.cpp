@@ -13,7 +13,8 @@
 
 TfmInstall::TfmInstall(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall"), QStringLiteral("Установка Telvaro Brevix 2000"),
-                       QSize(370, 118), TFrameStyle::SingleCloseMinimize}) {
+                       QSize(370, 118), TFrameStyle::SingleCloseMinimize})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 369, 121),
                         QStringLiteral(":/pictures/fmInstall.bmp"));
     // Opaque, so that once shown it covers the status line of the picture.
@@ -34,16 +35,19 @@ TfmInstall::TfmInstall(PageRegistry& registry)
     connect(Timer1, &QTimer::timeout, this, &TfmInstall::Timer1Timer);
 }
 
-void TfmInstall::FormCreate() {
+void TfmInstall::FormCreate()
+{
     ApplyPictureRule(Image1, {1, 1});
 }
 
-void TfmInstall::FormShow() {
+void TfmInstall::FormShow()
+{
     Timer1->start();
     TPage::FormShow();
 }
 
-void TfmInstall::Timer1Timer() {
+void TfmInstall::Timer1Timer()
+{
     ++ProgressTicks;
     ProgressBar1->setValue(ProgressTicks);
     if (ProgressTicks == 100) {
@@ -58,13 +62,15 @@ void TfmInstall::Timer1Timer() {
     }
 }
 
-void TfmInstall::Button1Click() {
+void TfmInstall::Button1Click()
+{
     Timer1->stop();
     if (ConfirmAbort(this))
         Timer1->start();
 }
 
-void TfmInstall::FormClose(TCloseAction& action) {
+void TfmInstall::FormClose(TCloseAction& action)
+{
     Timer1->stop();
     if (ConfirmAbort(this))
         Timer1->start();

@@ -9,7 +9,8 @@
 
 TfmReboot::TfmReboot(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmReboot"), QStringLiteral("Сообщение программы установки"),
-                       QSize(397, 178), TFrameStyle::DialogNoSystemMenu}) {
+                       QSize(397, 178), TFrameStyle::DialogNoSystemMenu})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, -2, 393, 177),
                         QStringLiteral(":/pictures/fmReboot.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Д&а"), QRect(81, 149, 82, 24));
@@ -20,23 +21,28 @@ TfmReboot::TfmReboot(PageRegistry& registry)
     connect(Button2, &QPushButton::clicked, this, &TfmReboot::Button2Click);
 }
 
-void TfmReboot::FormCreate() {
+void TfmReboot::FormCreate()
+{
     ApplyPictureRule(Image1, {1, 1});
 }
 
-void TfmReboot::Button1Click() {
+void TfmReboot::Button1Click()
+{
     showFinish();
 }
 
-void TfmReboot::Button2Click() {
+void TfmReboot::Button2Click()
+{
     showFinish();
 }
 
-void TfmReboot::FormClose(TCloseAction&) {
+void TfmReboot::FormClose(TCloseAction&)
+{
     showFinish();
 }
 
-void TfmReboot::showFinish() {
+void TfmReboot::showFinish()
+{
     Hide();
     registry().fmEnd()->Show();
 }

@@ -18,14 +18,19 @@
 namespace {
 
 QRadioButton* newRadioButton(QWidget* page, const QString& name, const QString& caption,
-                             const QRect& geometry) {
+                             const QRect& geometry)
+{
     auto* button = new QRadioButton(caption, page);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    // A choice paints its whole rectangle, so the choice painted in the page
+    // picture beneath it does not show through.
+    button->setAutoFillBackground(true);
     return button;
 }
 
-QString licenceText() {
+QString licenceText()
+{
     QFile file(QStringLiteral(":/licence.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -41,7 +46,8 @@ QString licenceText() {
 TfmInstall3::TfmInstall3(PageRegistry& registry)
     : TPage(registry,
             {QStringLiteral("fmInstall3"), QStringLiteral("Лицензионное соглашение Telvaro Brevix 2000"),
-             QSize(596, 407), TFrameStyle::SingleCloseMinimize}) {
+             QSize(596, 407), TFrameStyle::SingleCloseMinimize})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 593, 374),
                         QStringLiteral(":/pictures/fmInstall3.bmp"));
     lbName = new TLabel(this, QStringLiteral("lbName"), QRect(322, 69, 222, 13));
@@ -78,19 +84,23 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     connect(btnCancel, &QPushButton::clicked, this, &TfmInstall3::btnCancelClick);
 }
 
-void TfmInstall3::FormCreate() {
+void TfmInstall3::FormCreate()
+{
     ApplyPictureRule(Image1, {172, 11});
 }
 
-void TfmInstall3::RadioButton1Click() {
+void TfmInstall3::RadioButton1Click()
+{
     btnNext->setEnabled(true);
 }
 
-void TfmInstall3::RadioButton2Click() {
+void TfmInstall3::RadioButton2Click()
+{
     btnNext->setEnabled(true);
 }
 
-void TfmInstall3::btnNextClick() {
+void TfmInstall3::btnNextClick()
+{
     if (RadioButton2->isChecked())
         ConfirmAbort(this);
     if (RadioButton1->isChecked()) {
@@ -99,16 +109,19 @@ void TfmInstall3::btnNextClick() {
     }
 }
 
-void TfmInstall3::btnBackClick() {
+void TfmInstall3::btnBackClick()
+{
     Hide();
     registry().fmInstall2()->Show();
 }
 
-void TfmInstall3::btnCancelClick() {
+void TfmInstall3::btnCancelClick()
+{
     ConfirmAbort(this);
 }
 
-void TfmInstall3::FormClose(TCloseAction& action) {
+void TfmInstall3::FormClose(TCloseAction& action)
+{
     if (ConfirmAbort(this))
         action = TCloseAction::caNone;
 }

@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
-QIcon DriveImage() {
+QIcon DriveImage()
+{
     QImage image = QImage(QStringLiteral(":/images/drive.bmp")).convertToFormat(QImage::Format_ARGB32);
     const QRgb mask = qRgb(255, 0, 255);
     for (int y = 0; y < image.height(); ++y) {
@@ -18,7 +19,8 @@ QIcon DriveImage() {
     return QIcon(QPixmap::fromImage(image));
 }
 
-TListView* CreateVolumeTable(QWidget* page, const QRect& geometry) {
+TListView* CreateVolumeTable(QWidget* page, const QRect& geometry)
+{
     auto* table = new TListView(page, QStringLiteral("ListView1"), geometry);
     table->addColumn(QStringLiteral("Том"), 100);
     table->addColumn(QStringLiteral("Емкость"), 83);
@@ -28,7 +30,8 @@ TListView* CreateVolumeTable(QWidget* page, const QRect& geometry) {
     return table;
 }
 
-void AddVolumeRows(TListView* table) {
+void AddVolumeRows(TListView* table)
+{
     const QIcon drive = DriveImage();
     table->addItem(QStringLiteral("C:"),
                    {QStringLiteral("12 Гбайт"), QStringLiteral("1234 Мбайт"), QStringLiteral("241 Мбайт"),

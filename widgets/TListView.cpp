@@ -1,8 +1,6 @@
 #include "widgets/TListView.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -11,10 +9,12 @@ class TListViewDelegate final : public QStyledItemDelegate {
 public:
     explicit TListViewDelegate(TListView* view)
         : QStyledItemDelegate(view)
-        , m_view(view) {}
+        , m_view(view)
+    {}
 
 protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
         QStyledItemDelegate::initStyleOption(option, index);
         const bool caption = index.column() == 0;
         const bool focusedRow = m_view->hasFocus() && m_view->currentIndex().row() == index.row() &&
@@ -34,7 +34,8 @@ private:
 } // namespace
 
 TListView::TListView(QWidget* parent, const QString& name, const QRect& geometry)
-    : QTreeWidget(parent) {
+    : QTreeWidget(parent)
+{
     setObjectName(name);
     setGeometry(geometry);
     setColumnCount(0);
@@ -72,7 +73,8 @@ TListView::TListView(QWidget* parent, const QString& name, const QRect& geometry
             });
 }
 
-void TListView::addColumn(const QString& caption, int width) {
+void TListView::addColumn(const QString& caption, int width)
+{
     const int column = columnCount();
     setColumnCount(column + 1);
     headerItem()->setText(column, caption);
@@ -80,7 +82,8 @@ void TListView::addColumn(const QString& caption, int width) {
     header()->resizeSection(column, width);
 }
 
-QTreeWidgetItem* TListView::addItem(const QString& caption, const QStringList& subItems, const QIcon& image) {
+QTreeWidgetItem* TListView::addItem(const QString& caption, const QStringList& subItems, const QIcon& image)
+{
     // Built whole before it joins the list, so that adding raises no change.
     auto* item = new QTreeWidgetItem(QStringList{caption} + subItems);
     item->setIcon(0, image);
@@ -91,11 +94,13 @@ QTreeWidgetItem* TListView::addItem(const QString& caption, const QStringList& s
     return item;
 }
 
-void TListView::setItemFocused(QTreeWidgetItem* item) {
+void TListView::setItemFocused(QTreeWidgetItem* item)
+{
     setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
 }
 
-void TListView::raiseForRows(const QItemSelection& selection) {
+void TListView::raiseForRows(const QItemSelection& selection)
+{
     for (const QItemSelectionRange& range : selection) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             if (QTreeWidgetItem* item = topLevelItem(row))
@@ -104,7 +109,8 @@ void TListView::raiseForRows(const QItemSelection& selection) {
     }
 }
 
-bool TListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+bool TListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
     if (!index.isValid() || index.column() == 0)
         return QTreeWidget::edit(index, trigger, event);
     // A slow click on a sub-item edits nothing; F2 edits the caption of the
@@ -114,20 +120,11 @@ bool TListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     return QTreeWidget::edit(index.siblingAtColumn(0), trigger, event);
 }
 
-QModelIndex TListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+QModelIndex TListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
     // The item views make the first item the current one when they take the
     // focus without one; the list gets no focused item that way.
     if (cursorAction == MoveNext && !currentIndex().isValid() && !tabKeyNavigation())
         return {};
     return QTreeWidget::moveCursor(cursorAction, modifiers);
-}
-
-void TListView::keyPressEvent(QKeyEvent* event) {
-    // Enter ends a caption edit and goes no further: it does not press the
-    // page's default button.
-    if (state() == EditingState && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        return;
-    }
-    QTreeWidget::keyPressEvent(event);
 }

@@ -4,7 +4,8 @@
 #include <QTextCursor>
 
 TMemo::TMemo(QWidget* parent, const QString& name, const QRect& geometry)
-    : QPlainTextEdit(parent) {
+    : QPlainTextEdit(parent)
+{
     setObjectName(name);
     setGeometry(geometry);
     setReadOnly(true);
@@ -17,13 +18,15 @@ TMemo::TMemo(QWidget* parent, const QString& name, const QRect& geometry)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void TMemo::setLines(const QString& text) {
+void TMemo::setLines(const QString& text)
+{
     setPlainText(text);
     moveCursor(QTextCursor::Start);
     ensureCursorVisible();
 }
 
-void TMemo::keyPressEvent(QKeyEvent* event) {
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;

@@ -4,18 +4,21 @@
 #include <qdrawutil.h>
 
 TProgressBar::TProgressBar(QWidget* parent, const QString& name, const QRect& geometry)
-    : QProgressBar(parent) {
+    : QProgressBar(parent)
+{
     setObjectName(name);
     setGeometry(geometry);
     setTextVisible(false);
 }
 
-QRect TProgressBar::fillArea() const {
+QRect TProgressBar::fillArea() const
+{
     // One pixel of frame and one of the face colour round the fill.
     return rect().adjusted(2, 2, -2, -2);
 }
 
-void TProgressBar::paintEvent(QPaintEvent*) {
+void TProgressBar::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     qDrawShadePanel(&painter, rect(), palette(), true, 1, &palette().brush(QPalette::Window));
 

@@ -1,0 +1,1201 @@
+#include "tests/support/TestSupport.h"
+#include "tests/wizard/WizardDriver.h"
+
+#include "app/PageRegistry.h"
+#include "pages/UEnd.h"
+#include "pages/UExit.h"
+#include "pages/UFreeSpace.h"
+#include "pages/UInstall2.h"
+#include "pages/UInstall4.h"
+#include "pages/UInstall5.h"
+#include "pages/UInstallation.h"
+#include "pages/UOnExit.h"
+#include "pages/UReboot.h"
+#include "pages/Uinstall3.h"
+#include "widgets/TEdit.h"
+#include "widgets/TImage.h"
+#include "widgets/TLabel.h"
+#include "widgets/TListView.h"
+#include "widgets/TMemo.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+const QString pathSuffix = QStringLiteral("\\Program Files\\Telvaro Brevix\\");
+
+enum class Choice { None, Accept, Decline };
+enum class Press { NextButton, EnterOnText, EnterOnChoice };
+enum class Answer { No, Yes, QuestionClosed };
+enum class Outcome { Stays, Destination, AbortQuestion };
+
+// How `text` looks drawn by hand in the label's font, colours and place, with
+// the character at `underlined` (if any) underlined.
+QImage handDrawn(const TLabel* label, const QString& text, int underlined)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(label->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    QTextLayout layout(text, label->font(), &image);
+    if (underlined >= 0) {
+        QTextLayout::FormatRange range;
+        range.start = underlined;
+        range.length = 1;
+        range.format.setFontUnderline(true);
+        layout.setFormats({range});
+    }
+    layout.beginLayout();
+    layout.createLine().setLineWidth(label->width());
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
+    return image;
+}
+
+QImage shown(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Clicks a radio button on its round indicator.
+void clickChoice(QRadioButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+QStringList licenceLines()
+{
+    QFile file(QStringLiteral(":/licence.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Outcome)
+
+class TestWizard final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void walkToTheEnd();
+
+    void controls_data();
+    void controls();
+    void tabOrder_data();
+    void tabOrder();
+
+    void customerFields();
+    void customerNextCopies_data();
+    void customerNextCopies();
+    void enterInAFieldPressesNext_data();
+    void enterInAFieldPressesNext();
+    void cancelAndCloseBox_data();
+    void cancelAndCloseBox();
+
+    void ampersandRule_data();
+    void ampersandRule();
+
+    void licenceAtStart();
+    void licenceStates_data();
+    void licenceStates();
+    void choiceNeverDisablesNext();
+    void licenceBack();
+
+    void volumeTable_data();
+    void volumeTable();
+    void headerClicksDoNothing_data();
+    void headerClicksDoNothing();
+    void destinationAtStart();
+    void folderFollowsRowChanges();
+    void destination_data();
+    void destination();
+    void captionEditing();
+    void enterEndsCaptionEdit();
+    void freeSpaceDialog_data();
+    void freeSpaceDialog();
+    void freeSpaceTableEditable();
+
+    void backAndForthKeepsState();
+
+    void restartQuestion_data();
+    void restartQuestion();
+    void finishWindow_data();
+    void finishWindow();
+
+private:
+    // Shows a page as the flow does and waits until it has the keyboard.
+    void showPage(TPage* page);
+
+    std::unique_ptr<PageRegistry> pages;
+};
+
+void TestWizard::init()
+{
+    pages = std::make_unique<PageRegistry>();
+}
+
+void TestWizard::cleanup()
+{
+    QVERIFY2(!QApplication::activeModalWidget(), "a modal page is still up");
+    pages.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
+}
+
+void TestWizard::showPage(TPage* page)
+{
+    page->Show();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+}
+
+void TestWizard::walkToTheEnd()
+{
+    TfmInstall2* customer = pages->fmInstall2();
+    showPage(customer);
+    QCOMPARE(pages->title().text(), customer->windowTitle());
+    typeText(QApplication::focusWidget(), QStringLiteral("Иван Петров"));
+    pressKey(Qt::Key_Tab);
+    typeText(QApplication::focusWidget(), QStringLiteral("И. П."));
+    pressKey(Qt::Key_Tab);
+    typeText(QApplication::focusWidget(), QStringLiteral("Телваро Софт"));
+    pressKey(Qt::Key_Return);
+
+    TfmInstall3* licence = pages->fmInstall3();
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+    QVERIFY(QTest::qWaitForWindowActive(licence));
+    QCOMPARE(pages->title().text(), licence->windowTitle());
+    QCOMPARE(licence->lbName->Caption(), QStringLiteral("Иван Петров"));
+    QCOMPARE(licence->lbIO->Caption(), QStringLiteral("И. П."));
+    QCOMPARE(licence->lbOrg->Caption(), QStringLiteral("Телваро Софт"));
+    clickChoice(licence->RadioButton1);
+    QTest::mouseClick(licence->btnNext, Qt::LeftButton);
+
+    TfmInstall4* destination = pages->fmInstall4();
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    QVERIFY(QTest::qWaitForWindowActive(destination));
+    QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
+    {
+        ModalAnswers answers([](TPage* page) {
+            QTest::mouseClick(static_cast<TfmFreeSpace*>(page)->Button1, Qt::LeftButton);
+        });
+        QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+        QCOMPARE(answers.seen(), QStringList{"fmFreeSpace"});
+    }
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    clickCell(destination->ListView1, destination->ListView1->topLevelItem(0));
+    QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+
+    TfmInstall5* components = pages->fmInstall5();
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
+    QVERIFY(QTest::qWaitForWindowActive(components));
+    QTest::mouseClick(components->btnNext, Qt::LeftButton);
+
+    TfmInstall* progress = pages->fmInstall();
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall"});
+    QCOMPARE(pages->title().text(), progress->windowTitle());
+    QVERIFY(progress->Timer1->isActive());
+    // The real timer runs the two passes, only faster.
+    progress->Timer1->setInterval(1);
+    QTRY_COMPARE(visibleWindows(), QStringList{"fmReboot"});
+    QVERIFY(!progress->Timer1->isActive());
+
+    TfmReboot* restart = pages->fmReboot();
+    QVERIFY(QTest::qWaitForWindowActive(restart));
+    QTest::mouseClick(restart->Button2, Qt::LeftButton);
+
+    TfmEnd* finish = pages->fmEnd();
+    QCOMPARE(visibleWindows(), QStringList{"fmEnd"});
+    QVERIFY(QTest::qWaitForWindowActive(finish));
+    QCOMPARE(pages->title().text(), finish->windowTitle());
+    QVERIFY(!pages->Terminated());
+    QTest::mouseClick(finish->Button1, Qt::LeftButton);
+    QVERIFY(pages->Terminated());
+}
+
+void TestWizard::controls_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("isDefault");
+
+    const QString none;
+    const QString next = QStringLiteral("&Далее >>");
+    const QString back = QStringLiteral("<< &Назад");
+    const QString help = QStringLiteral("&Справка");
+    const QString cancel = QStringLiteral("Отмена");
+    auto row = [](const char* form, const char* control) -> QTestData& {
+        return QTest::addRow("%s %s", form, control)
+               << QString::fromLatin1(form) << QString::fromLatin1(control);
+    };
+
+    row("fmInstall2", "imgInstall2") << QRect(-1, 0, 595, 377) << none << true << false;
+    row("fmInstall2", "edName") << QRect(185, 137, 248, 21) << none << true << false;
+    row("fmInstall2", "edIO") << QRect(185, 185, 95, 21) << none << true << false;
+    row("fmInstall2", "edOrg") << QRect(185, 234, 248, 21) << none << true << false;
+    row("fmInstall2", "btnNext") << QRect(508, 379, 82, 25) << next << true << true;
+    row("fmInstall2", "btnBack") << QRect(420, 379, 82, 25) << back << false << false;
+    row("fmInstall2", "btnHelp") << QRect(182, 379, 82, 25) << help << true << false;
+    row("fmInstall2", "btnCancel") << QRect(270, 379, 82, 25) << cancel << true << false;
+
+    row("fmInstall3", "Image1") << QRect(0, 0, 593, 374) << none << true << false;
+    row("fmInstall3", "lbName") << QRect(322, 69, 222, 13) << QString("") << true << false;
+    row("fmInstall3", "lbIO") << QRect(322, 85, 175, 17) << QString("") << true << false;
+    row("fmInstall3", "lbOrg") << QRect(322, 100, 183, 17) << QString("") << true << false;
+    row("fmInstall3", "Memo1") << QRect(183, 157, 406, 160) << none << true << false;
+    row("fmInstall3", "RadioButton1")
+        << QRect(184, 326, 273, 17) << QStringLiteral("&Я принимаю условия лицензионного соглашения") << true
+        << false;
+    row("fmInstall3", "RadioButton2")
+        << QRect(184, 345, 337, 17)
+        << QStringLiteral("Я не принима&ю условий лицензионного соглашения (выход)") << true << false;
+    row("fmInstall3", "btnNext") << QRect(508, 379, 82, 25) << next << false << true;
+    row("fmInstall3", "btnBack") << QRect(420, 379, 82, 25) << back << true << false;
+    row("fmInstall3", "btnHelp") << QRect(182, 379, 82, 25) << help << true << false;
+    row("fmInstall3", "btnCancel") << QRect(270, 379, 82, 25) << cancel << true << false;
+
+    row("fmInstall4", "Image1") << QRect(0, 0, 593, 377) << none << true << false;
+    row("fmInstall4", "edPath") << QRect(186, 39, 306, 21) << none << true << false;
+    row("fmInstall4", "Button1") << QRect(501, 38, 84, 24) << QStringLiteral("О&бзор...") << true << false;
+    row("fmInstall4", "ListView1") << QRect(186, 91, 400, 144) << none << true << false;
+    row("fmInstall4", "btnNext") << QRect(508, 379, 82, 25) << next << true << true;
+    row("fmInstall4", "btnBack") << QRect(420, 379, 82, 25) << back << true << false;
+    row("fmInstall4", "btnHelp") << QRect(182, 379, 82, 25) << help << true << false;
+    row("fmInstall4", "btnCancel") << QRect(270, 379, 82, 25) << cancel << true << false;
+
+    row("fmFreeSpace", "Image1") << QRect(0, 0, 425, 249) << none << true << false;
+    row("fmFreeSpace", "ListView1") << QRect(14, 82, 400, 131) << none << true << false;
+    row("fmFreeSpace", "Button1") << QRect(173, 224, 82, 24) << QStringLiteral("OK") << true << true;
+
+    row("fmInstall", "Image1") << QRect(0, 0, 369, 121) << none << true << false;
+    row("fmInstall", "Label1") << QRect(9, 75, 168, 13) << QStringLiteral("Установка Telvaro Brevix 2000...")
+                               << true << false;
+    row("fmInstall", "Button1") << QRect(284, 91, 82, 24) << cancel << true << true;
+    row("fmInstall", "ProgressBar1") << QRect(9, 94, 266, 18) << none << true << false;
+
+    row("fmReboot", "Image1") << QRect(0, -2, 393, 177) << none << true << false;
+    row("fmReboot", "Button1") << QRect(81, 149, 82, 24) << QStringLiteral("Д&а") << true << true;
+    row("fmReboot", "Button2") << QRect(243, 149, 82, 24) << QStringLiteral("&Нет") << true << false;
+
+    row("fmEnd", "Image1") << QRect(0, 0, 305, 97) << none << true << false;
+    row("fmEnd", "Button1") << QRect(109, 65, 81, 24) << QStringLiteral("OK") << true << true;
+}
+
+void TestWizard::controls()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(bool, isDefault);
+
+    TPage* page = pages->page(form);
+    QVERIFY(page);
+    auto* widget = page->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY2(widget, "no such control");
+    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(widget->isEnabled(), enabled);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QCOMPARE(button->text(), caption);
+    if (auto* label = qobject_cast<TLabel*>(widget)) {
+        QCOMPARE(label->Caption(), caption);
+        QVERIFY(!label->Transparent());
+    }
+    auto* push = qobject_cast<QPushButton*>(widget);
+    QCOMPARE(push && push->isDefault(), isDefault);
+    if (push)
+        QVERIFY2(push->autoDefault(), "a focused button takes Enter");
+
+    // Every live control covers what the page picture paints beneath it.
+    if (!qobject_cast<TImage*>(widget) && widget->isVisibleTo(page))
+        QCOMPARE(shown(page).copy(place), shown(widget));
+}
+
+void TestWizard::tabOrder_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("order");
+    const QStringList buttons{"btnNext", "btnBack", "btnHelp", "btnCancel"};
+    QTest::newRow("fmInstall2") << "fmInstall2"
+                                << "imgInstall2" << QStringList{"edName", "edIO", "edOrg"} + buttons;
+    QTest::newRow("fmInstall3") << "fmInstall3"
+                                << "Image1" << QStringList{"Memo1", "RadioButton1", "RadioButton2"} + buttons;
+    QTest::newRow("fmInstall4") << "fmInstall4"
+                                << "Image1" << QStringList{"edPath", "Button1", "ListView1"} + buttons;
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace"
+                                 << "Image1" << QStringList{"ListView1", "Button1"};
+    QTest::newRow("fmInstall") << "fmInstall"
+                               << "Image1" << QStringList{"Button1"};
+    QTest::newRow("fmReboot") << "fmReboot"
+                              << "Image1" << QStringList{"Button1", "Button2"};
+    QTest::newRow("fmEnd") << "fmEnd"
+                           << "Image1" << QStringList{"Button1"};
+}
+
+void TestWizard::tabOrder()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, picture);
+    QFETCH(QStringList, order);
+
+    TPage* page = pages->page(form);
+    QStringList chain;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == page && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w->objectName());
+    }
+    QCOMPARE(chain, order);
+
+    // The picture lies under every other control of its page.
+    QWidget* bottom = nullptr;
+    for (QObject* child : page->children()) {
+        if ((bottom = qobject_cast<QWidget*>(child)))
+            break;
+    }
+    QVERIFY(bottom);
+    QCOMPARE(bottom->objectName(), picture);
+}
+
+void TestWizard::customerFields()
+{
+    TfmInstall2* customer = pages->fmInstall2();
+    showPage(customer);
+    QCOMPARE(QApplication::focusWidget(), customer->edName);
+    for (TEdit* field : {customer->edName, customer->edIO, customer->edOrg}) {
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
+    }
+    // Longer than an edit field takes by default.
+    const QString pasted(40000, QLatin1Char('x'));
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(customer->edOrg, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(customer->edOrg->text(), pasted);
+    QTest::mouseClick(customer->btnNext, Qt::LeftButton);
+    QCOMPARE(pages->fmInstall3()->lbOrg->Caption(), pasted);
+
+    // Help and the disabled Back do nothing.
+    QTest::mouseClick(pages->fmInstall3()->btnBack, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(customer));
+    QTest::mouseClick(customer->btnHelp, Qt::LeftButton);
+    QTest::mouseClick(customer->btnBack, Qt::LeftButton);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall2"});
+}
+
+void TestWizard::customerNextCopies_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("initials");
+    QTest::addColumn<QString>("organisation");
+    QTest::newRow("all three empty") << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("Cyrillic and Latin") << "Анна Ivanova"
+                                        << "А. И."
+                                        << "ООО «Ромашка»";
+    QTest::newRow("only the initials") << ""
+                                       << "ЖЗ"
+                                       << "";
+}
+
+void TestWizard::customerNextCopies()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, initials);
+    QFETCH(QString, organisation);
+
+    TfmInstall2* customer = pages->fmInstall2();
+    showPage(customer);
+    const QList<QPair<TEdit*, QString>> entries{
+        {customer->edName, name}, {customer->edIO, initials}, {customer->edOrg, organisation}};
+    for (const auto& [field, text] : entries) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        typeText(field, text);
+        QCOMPARE(field->text(), text);
+    }
+    QTest::mouseClick(customer->btnNext, Qt::LeftButton);
+
+    TfmInstall3* licence = pages->fmInstall3();
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+    QCOMPARE(licence->lbName->Caption(), name);
+    QCOMPARE(licence->lbIO->Caption(), initials);
+    QCOMPARE(licence->lbOrg->Caption(), organisation);
+    QCOMPARE(pages->title().text(), licence->windowTitle());
+}
+
+void TestWizard::enterInAFieldPressesNext_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return in the name") << "edName" << Qt::Key_Return;
+    QTest::newRow("Return in the initials") << "edIO" << Qt::Key_Return;
+    QTest::newRow("Return in the organisation") << "edOrg" << Qt::Key_Return;
+    QTest::newRow("keypad Enter in the name") << "edName" << Qt::Key_Enter;
+}
+
+void TestWizard::enterInAFieldPressesNext()
+{
+    QFETCH(QString, field);
+    QFETCH(Qt::Key, key);
+    TfmInstall2* customer = pages->fmInstall2();
+    showPage(customer);
+    auto* edit = customer->findChild<TEdit*>(field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    typeText(edit, QStringLiteral("Ёж"));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    pressKey(key);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+    QCOMPARE(pages->fmInstall3()->findChild<TLabel*>(QString(field).replace("ed", "lb"))->Caption(),
+             QStringLiteral("Ёж"));
+}
+
+void TestWizard::cancelAndCloseBox_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<Answer>("answer");
+    for (const char* form : {"fmInstall2", "fmInstall3", "fmInstall4"}) {
+        for (const bool closeBox : {false, true}) {
+            const char* how = closeBox ? "close box" : "Cancel";
+            QTest::addRow("%s %s, No", form, how) << form << closeBox << Answer::No;
+            QTest::addRow("%s %s, question closed", form, how) << form << closeBox << Answer::QuestionClosed;
+            QTest::addRow("%s %s, Yes", form, how) << form << closeBox << Answer::Yes;
+        }
+    }
+}
+
+void TestWizard::cancelAndCloseBox()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, closeBox);
+    QFETCH(Answer, answer);
+
+    TPage* page = pages->page(form);
+    showPage(page);
+    ModalAnswers answers([answer](TPage* question) {
+        auto* onExit = static_cast<TfmOnExit*>(question);
+        if (answer == Answer::Yes)
+            QTest::mouseClick(onExit->Button2, Qt::LeftButton);
+        else if (answer == Answer::No)
+            QTest::mouseClick(onExit->Button1, Qt::LeftButton);
+        else
+            requestClose(onExit);
+    });
+    if (closeBox) {
+        QCOMPARE(requestClose(page), answer == Answer::Yes);
+    } else {
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    }
+    QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
+    QCOMPARE(visibleWindows(), answer == Answer::Yes ? QStringList{"fmExit"} : QStringList{form});
+    QVERIFY(!pages->Terminated());
+}
+
+void TestWizard::ampersandRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<int>("underlined");
+    QTest::newRow("plain text") << "Иван"
+                                << "Иван" << -1;
+    QTest::newRow("a&b: b underlined, & not drawn") << "a&b"
+                                                    << "ab" << 1;
+    QTest::newRow("&& draws one &") << "&&"
+                                    << "&" << -1;
+    QTest::newRow("x&: a closing & is not drawn") << "x&"
+                                                  << "x" << -1;
+    QTest::newRow("&&&a: one & drawn, a underlined") << "&&&a"
+                                                     << "&a" << 1;
+    QTest::newRow("Cyrillic accelerator") << "Тел&варо"
+                                          << "Телваро" << 3;
+    QTest::newRow("a lone &") << "&"
+                              << "" << -1;
+}
+
+void TestWizard::ampersandRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, drawn);
+    QFETCH(int, underlined);
+
+    TfmInstall2* customer = pages->fmInstall2();
+    showPage(customer);
+    typeText(customer->edName, typed);
+    typeText(customer->edOrg, typed);
+    QTest::mouseClick(customer->btnNext, Qt::LeftButton);
+
+    TfmInstall3* licence = pages->fmInstall3();
+    for (TLabel* label : {licence->lbName, licence->lbOrg}) {
+        QCOMPARE(label->Caption(), typed);
+        QCOMPARE(shown(label), handDrawn(label, drawn, underlined));
+    }
+    // The rule changes what is drawn, not the text itself.
+    QCOMPARE(licence->lbIO->Caption(), QString());
+    QCOMPARE(shown(licence->lbIO), handDrawn(licence->lbIO, QString(), -1));
+}
+
+void TestWizard::licenceAtStart()
+{
+    TfmInstall3* licence = pages->fmInstall3();
+    showPage(licence);
+    QCOMPARE(QApplication::focusWidget(), licence->Memo1);
+    QVERIFY(!licence->RadioButton1->isChecked());
+    QVERIFY(!licence->RadioButton2->isChecked());
+    QVERIFY(!licence->btnNext->isEnabled());
+
+    TMemo* memo = licence->Memo1;
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(memo->verticalScrollBar()->isVisible());
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    QCOMPARE(memo->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+
+    const QStringList lines = licenceLines();
+    QVERIFY(lines.size() > 300);
+    QCOMPARE(memo->document()->blockCount(), lines.size());
+    QCOMPARE(memo->document()->firstBlock().text(), lines.first());
+    QCOMPARE(memo->document()->lastBlock().text(), lines.last());
+
+    const QFont font = memo->font();
+    QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(font.pixelSize(), 12);
+    QVERIFY(font.bold());
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
+
+    // Typing and pasting leave the agreement as it is.
+    const QString before = memo->toPlainText();
+    typeText(memo, QStringLiteral("лишнее"));
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), before);
+
+    // The keys scroll it.
+    QTest::keyClick(memo, Qt::Key_PageDown);
+    QVERIFY(memo->verticalScrollBar()->value() > 0);
+}
+
+void TestWizard::licenceStates_data()
+{
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<Outcome>("outcome");
+
+    QTest::newRow("no choice, Next") << Choice::None << Press::NextButton << Outcome::Stays;
+    QTest::newRow("no choice, Enter in the text") << Choice::None << Press::EnterOnText << Outcome::Stays;
+    QTest::newRow("no choice, Enter on a choice") << Choice::None << Press::EnterOnChoice << Outcome::Stays;
+    QTest::newRow("accept, Next") << Choice::Accept << Press::NextButton << Outcome::Destination;
+    QTest::newRow("accept, Enter in the text") << Choice::Accept << Press::EnterOnText << Outcome::Stays;
+    QTest::newRow("accept, Enter on the choice")
+        << Choice::Accept << Press::EnterOnChoice << Outcome::Destination;
+    QTest::newRow("decline, Next") << Choice::Decline << Press::NextButton << Outcome::AbortQuestion;
+    QTest::newRow("decline, Enter in the text") << Choice::Decline << Press::EnterOnText << Outcome::Stays;
+    QTest::newRow("decline, Enter on the choice")
+        << Choice::Decline << Press::EnterOnChoice << Outcome::AbortQuestion;
+}
+
+void TestWizard::licenceStates()
+{
+    QFETCH(Choice, choice);
+    QFETCH(Press, press);
+    QFETCH(Outcome, outcome);
+
+    TfmInstall3* licence = pages->fmInstall3();
+    showPage(licence);
+    ModalAnswers answers([](TPage* question) {
+        QTest::mouseClick(static_cast<TfmOnExit*>(question)->Button1, Qt::LeftButton);
+    });
+    if (choice == Choice::Accept)
+        clickChoice(licence->RadioButton1);
+    else if (choice == Choice::Decline)
+        clickChoice(licence->RadioButton2);
+
+    switch (press) {
+    case Press::NextButton:
+        QTest::mouseClick(licence->btnNext, Qt::LeftButton);
+        break;
+    case Press::EnterOnText:
+        QTest::mouseClick(licence->Memo1->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), licence->Memo1);
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Enter);
+        break;
+    case Press::EnterOnChoice:
+        if (choice == Choice::None) {
+            QCOMPARE(QApplication::focusWidget(), licence->Memo1);
+            pressKey(Qt::Key_Tab);
+        }
+        QVERIFY(qobject_cast<QRadioButton*>(QApplication::focusWidget()));
+        pressKey(Qt::Key_Return);
+        break;
+    }
+
+    switch (outcome) {
+    case Outcome::Stays:
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+        break;
+    case Outcome::Destination:
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+        break;
+    case Outcome::AbortQuestion:
+        QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
+        // No returns to the page as it was.
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+        QVERIFY(licence->RadioButton2->isChecked());
+        QVERIFY(licence->btnNext->isEnabled());
+        break;
+    }
+    QCOMPARE(licence->btnNext->isEnabled(), choice != Choice::None);
+}
+
+void TestWizard::choiceNeverDisablesNext()
+{
+    TfmInstall3* licence = pages->fmInstall3();
+    showPage(licence);
+    clickChoice(licence->RadioButton2);
+    QVERIFY(licence->btnNext->isEnabled());
+    clickChoice(licence->RadioButton1);
+    QVERIFY(licence->RadioButton1->isChecked());
+    QVERIFY(!licence->RadioButton2->isChecked());
+    QVERIFY(licence->btnNext->isEnabled());
+    // The arrow keys move the choice within the group.
+    QTest::keyClick(licence->RadioButton1, Qt::Key_Down);
+    QVERIFY(licence->RadioButton2->isChecked());
+    QVERIFY(!licence->RadioButton1->isChecked());
+    QVERIFY(licence->btnNext->isEnabled());
+}
+
+void TestWizard::licenceBack()
+{
+    TfmInstall3* licence = pages->fmInstall3();
+    showPage(licence);
+    QTest::mouseClick(licence->btnHelp, Qt::LeftButton);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+    QTest::mouseClick(licence->btnBack, Qt::LeftButton);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall2"});
+    QCOMPARE(pages->title().text(), pages->fmInstall2()->windowTitle());
+}
+
+void TestWizard::volumeTable_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("destination page") << "fmInstall4";
+    QTest::newRow("disk-space dialog") << "fmFreeSpace";
+}
+
+void TestWizard::volumeTable()
+{
+    QFETCH(QString, form);
+    auto* table = pages->page(form)->findChild<TListView*>(QStringLiteral("ListView1"));
+    QVERIFY(table);
+
+    const QStringList captions{"Том", "Емкость", "Доступно", "Нужно", "Разница"};
+    const QList<int> widths{100, 83, 71, 71, 71};
+    QCOMPARE(table->columnCount(), 5);
+    QVERIFY(!table->header()->isHidden());
+    for (int column = 0; column < 5; ++column) {
+        QCOMPARE(table->headerItem()->text(column), captions.at(column));
+        QCOMPARE(table->header()->sectionSize(column), widths.at(column));
+        QCOMPARE(Qt::Alignment(table->headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
+    }
+    QVERIFY(!table->rootIsDecorated());
+    QVERIFY(!table->isSortingEnabled());
+    QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+
+    const QList<QStringList> rows{{"C:", "12 Гбайт", "1234 Мбайт", "241 Мбайт", "993 Мбайт"},
+                                  {"D:", "512 Мбайт", "0 Мбайт", "241 Мбайт", "-241 Мбайт"}};
+    QCOMPARE(table->topLevelItemCount(), rows.size());
+    const QImage drive(QStringLiteral(":/images/drive.bmp"));
+    QCOMPARE(drive.size(), QSize(16, 16));
+    for (int r = 0; r < rows.size(); ++r) {
+        QTreeWidgetItem* item = table->topLevelItem(r);
+        for (int column = 0; column < 5; ++column) {
+            QCOMPARE(item->text(column), rows.at(r).at(column));
+            QCOMPARE(Qt::Alignment(item->textAlignment(column)) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        }
+        QVERIFY(item->flags() & Qt::ItemIsEditable);
+        // The drive image with its fuchsia background left clear.
+        const QImage image = item->icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(16, 16));
+        int clear = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool fuchsia = drive.pixelColor(x, y) == QColor(255, 0, 255);
+                clear += fuchsia;
+                if (fuchsia)
+                    QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+                else
+                    QCOMPARE(image.pixel(x, y), drive.pixel(x, y) | 0xff000000u);
+            }
+        }
+        QVERIFY2(clear > 0 && clear < 256, "the drive image has a fuchsia background and a drive");
+    }
+}
+
+void TestWizard::headerClicksDoNothing_data()
+{
+    volumeTable_data();
+}
+
+void TestWizard::headerClicksDoNothing()
+{
+    QFETCH(QString, form);
+    TPage* page = pages->page(form);
+    auto* table = page->findChild<TListView*>(QStringLiteral("ListView1"));
+    if (page == pages->fmInstall4())
+        showPage(page);
+    else
+        page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTreeWidgetItem* focused = table->currentItem();
+    const QString path = pages->fmInstall4()->edPath->text();
+    QHeaderView* header = table->header();
+    for (int round = 0; round < 2; ++round) {
+        for (int column = 0; column < 5; ++column) {
+            const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        }
+    }
+    QCOMPARE(table->topLevelItem(0)->text(0), QStringLiteral("C:"));
+    QCOMPARE(table->topLevelItem(1)->text(0), QStringLiteral("D:"));
+    QCOMPARE(table->currentItem(), focused);
+    QVERIFY(table->selectedItems().isEmpty());
+    QCOMPARE(pages->fmInstall4()->edPath->text(), path);
+    page->hide();
+}
+
+void TestWizard::destinationAtStart()
+{
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+    // Set by creation, before the page ever shows.
+    QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
+    QCOMPARE(table->ItemFocused(), table->topLevelItem(1));
+    QVERIFY(table->selectedItems().isEmpty());
+
+    showPage(destination);
+    QCOMPARE(QApplication::focusWidget(), destination->edPath);
+    QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
+    QCOMPARE(destination->edPath->maxLength(), std::numeric_limits<int>::max());
+    // Taking the focus neither moves nor selects the focused row.
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->ItemFocused(), table->topLevelItem(1));
+    QVERIFY(table->selectedItems().isEmpty());
+
+    // Browse has no action.
+    QTest::mouseClick(destination->Button1, Qt::LeftButton);
+    QTest::mouseClick(destination->btnHelp, Qt::LeftButton);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+}
+
+void TestWizard::folderFollowsRowChanges()
+{
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+    QTreeWidgetItem* c = table->topLevelItem(0);
+    QTreeWidgetItem* d = table->topLevelItem(1);
+    showPage(destination);
+
+    clickCell(table, c);
+    QCOMPARE(table->ItemFocused(), c);
+    QVERIFY(c->isSelected());
+    QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
+
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->ItemFocused(), d);
+    QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
+
+    // A click anywhere on the row changes it.
+    clickCell(table, c, 3);
+    QCOMPARE(table->ItemFocused(), c);
+    QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
+
+    // So does a new caption, and the folder takes the caption as it is.
+    renameItem(table, d, QStringLiteral("Сетевой диск"));
+    QCOMPARE(destination->edPath->text(), "Сетевой диск" + pathSuffix);
+
+    // The field may be edited freely; the next row change overwrites it.
+    QTest::mouseClick(destination->edPath, Qt::LeftButton);
+    QTest::keyClick(destination->edPath, Qt::Key_A, Qt::ControlModifier);
+    typeText(destination->edPath, QStringLiteral("E:\\Мои программы\\"));
+    QCOMPARE(destination->edPath->text(), QStringLiteral("E:\\Мои программы\\"));
+    clickCell(table, c);
+    QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
+}
+
+void TestWizard::destination_data()
+{
+    QTest::addColumn<int>("renamedRow");
+    QTest::addColumn<QString>("newCaption");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("typedPath");
+    QTest::addColumn<QString>("opens");
+
+    const QString none;
+    const QString cPath = "C:" + pathSuffix;
+    const QString dPath = "D:" + pathSuffix;
+    QTest::newRow("D: focused from the start") << -1 << none << "as created" << none << "fmFreeSpace";
+    QTest::newRow("C: clicked") << -1 << none << "click C:" << none << "fmInstall5";
+    QTest::newRow("D: clicked") << -1 << none << "click D:" << none << "fmFreeSpace";
+    QTest::newRow("D: focused, C: path typed") << -1 << none << "as created" << cPath << "fmFreeSpace";
+    QTest::newRow("C: clicked, D: path typed") << -1 << none << "click C:" << dPath << "fmInstall5";
+    QTest::newRow("C: clicked, field emptied") << -1 << none << "click C:"
+                                               << ""
+                                               << "fmInstall5";
+    QTest::newRow("D: renamed E: and focused") << 1 << "E:"
+                                               << "End" << none << "fmInstall5";
+    QTest::newRow("D: renamed d: (case counts)") << 1 << "d:"
+                                                 << "End" << none << "fmInstall5";
+    QTest::newRow("D: renamed to nothing") << 1 << ""
+                                           << "End" << none << "fmInstall5";
+    QTest::newRow("D: renamed E:, C: focused") << 1 << "E:"
+                                               << "Home" << none << "fmInstall5";
+    QTest::newRow("C: renamed D: and focused") << 0 << "D:"
+                                               << "Home" << none << "fmFreeSpace";
+    QTest::newRow("C: renamed D:, the first D: focused") << 0 << "D:"
+                                                         << "End" << none << "fmFreeSpace";
+    QTest::newRow("no focused row") << -1 << none << "none" << none << "nothing";
+}
+
+void TestWizard::destination()
+{
+    QFETCH(int, renamedRow);
+    QFETCH(QString, newCaption);
+    QFETCH(QString, focus);
+    QFETCH(QString, typedPath);
+    QFETCH(QString, opens);
+
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+    showPage(destination);
+    if (renamedRow >= 0)
+        renameItem(table, table->topLevelItem(renamedRow), newCaption);
+
+    if (focus == "click C:") {
+        clickCell(table, table->topLevelItem(0));
+    } else if (focus == "click D:") {
+        clickCell(table, table->topLevelItem(1));
+    } else if (focus == "Home" || focus == "End") {
+        table->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table, focus == "Home" ? Qt::Key_Home : Qt::Key_End);
+    } else if (focus == "none") {
+        // Out of the user's reach: the list always keeps a focused row.
+        table->setItemFocused(nullptr);
+    }
+
+    if (!typedPath.isNull()) {
+        QTest::mouseClick(destination->edPath, Qt::LeftButton);
+        QTest::keyClick(destination->edPath, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(destination->edPath, Qt::Key_Delete);
+        typeText(destination->edPath, typedPath);
+        QCOMPARE(destination->edPath->text(), typedPath);
+    }
+
+    ModalAnswers answers;
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    if (opens == "fmFreeSpace") {
+        QCOMPARE(answers.seen(), QStringList{"fmFreeSpace"});
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    } else if (opens == "fmInstall5") {
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
+    } else {
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    }
+}
+
+void TestWizard::captionEditing()
+{
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+    QTreeWidgetItem* c = table->topLevelItem(0);
+    showPage(destination);
+    auto editor = [table] { return table->viewport()->findChild<QLineEdit*>(); };
+    auto editorOpen = [table, editor] { return editor() && editor()->isVisible(); };
+
+    // F2 edits the focused caption; Esc puts it back.
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(editorOpen());
+    QCOMPARE(editor()->text(), QStringLiteral("D:"));
+    typeText(editor(), QStringLiteral("Z:"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QTRY_VERIFY(!editorOpen());
+    QCOMPARE(table->topLevelItem(1)->text(0), QStringLiteral("D:"));
+    QVERIFY(pages->fmInstall4()->isVisible());
+
+    // A second, slow click on the selected caption edits it.
+    clickCell(table, c);
+    QVERIFY(!editorOpen());
+    clickCell(table, c);
+    QTRY_VERIFY(editorOpen());
+    QVERIFY(table->visualRect(table->indexFromItem(c, 0)).contains(editor()->geometry().center()));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QTRY_VERIFY(!editorOpen());
+
+    // A slow click on a sub-item edits nothing.
+    clickCell(table, c, 2);
+    clickCell(table, c, 2);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QVERIFY(!editorOpen());
+
+    // F2 with the focus in a sub-item cell edits the caption.
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(editorOpen());
+    QVERIFY(table->visualRect(table->indexFromItem(c, 0)).contains(editor()->geometry().center()));
+    QCOMPARE(editor()->text(), QStringLiteral("C:"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QTRY_VERIFY(!editorOpen());
+
+    QCOMPARE(c->text(2), QStringLiteral("1234 Мбайт"));
+}
+
+void TestWizard::enterEndsCaptionEdit()
+{
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+    showPage(destination);
+    ModalAnswers answers;
+
+    // "D:" is focused, so Enter reaching Next would bring up the dialog.
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->hasFocus());
+    typeText(editor, QStringLiteral("Q:"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(table->topLevelItem(1)->text(0), QStringLiteral("Q:"));
+    QCOMPARE(answers.seen(), QStringList());
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    QCOMPARE(destination->edPath->text(), "Q:" + pathSuffix);
+
+    // Outside an edit, Enter in the list presses Next, which now leads on.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(answers.seen(), QStringList());
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
+}
+
+void TestWizard::freeSpaceDialog_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK button") << "OK";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Enter presses OK") << "Enter";
+}
+
+void TestWizard::freeSpaceDialog()
+{
+    QFETCH(QString, how);
+    TfmInstall4* destination = pages->fmInstall4();
+    TfmFreeSpace* dialog = pages->fmFreeSpace();
+    showPage(destination);
+
+    QPoint place;
+    QString title;
+    QWidget* focus = nullptr;
+    QTreeWidgetItem* focusedRow = destination->ListView1->topLevelItem(0);
+    int selected = -1;
+    bool stillUp = false;
+    ModalAnswers answers([&](TPage*) {
+        place = dialog->pos();
+        title = pages->title().text();
+        focus = QApplication::focusWidget();
+        focusedRow = dialog->ListView1->ItemFocused();
+        selected = dialog->ListView1->selectedItems().size();
+        // Help is not there and Esc does nothing.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        stillUp = dialog->isVisible();
+        if (how == "OK")
+            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        else if (how == "close box")
+            requestClose(dialog);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+
+    QCOMPARE(answers.seen(), QStringList{"fmFreeSpace"});
+    QVERIFY(stillUp);
+    QCOMPARE(place, QPoint(308, 214));
+    QCOMPARE(title, dialog->windowTitle());
+    QCOMPARE(focus, static_cast<QWidget*>(dialog->ListView1));
+    QCOMPARE(focusedRow, nullptr);
+    QCOMPARE(selected, 0);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    // The dialog has no change handler: the destination folder is untouched.
+    QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
+}
+
+void TestWizard::freeSpaceTableEditable()
+{
+    TfmInstall4* destination = pages->fmInstall4();
+    TfmFreeSpace* dialog = pages->fmFreeSpace();
+    showPage(destination);
+    QString renamed;
+    ModalAnswers answers([&](TPage*) {
+        TListView* table = dialog->ListView1;
+        clickCell(table, table->topLevelItem(0));
+        QTest::keyClick(table, Qt::Key_F2);
+        if (auto* editor = table->viewport()->findChild<QLineEdit*>()) {
+            typeText(editor, QStringLiteral("Диск"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        renamed = table->topLevelItem(0)->text(0);
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    QCOMPARE(renamed, QStringLiteral("Диск"));
+    QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
+    QCOMPARE(destination->ListView1->topLevelItem(0)->text(0), QStringLiteral("C:"));
+}
+
+void TestWizard::backAndForthKeepsState()
+{
+    TfmInstall2* customer = pages->fmInstall2();
+    TfmInstall3* licence = pages->fmInstall3();
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+
+    showPage(customer);
+    typeText(customer->edName, QStringLiteral("Анна"));
+    typeText(customer->edIO, QStringLiteral("А. Б."));
+    typeText(customer->edOrg, QStringLiteral("Телваро"));
+    customer->move(40, 30);
+    QTest::mouseClick(customer->btnNext, Qt::LeftButton);
+
+    clickChoice(licence->RadioButton1);
+    licence->move(60, 50);
+    QTest::mouseClick(licence->btnNext, Qt::LeftButton);
+
+    showPage(destination);
+    renameItem(table, table->topLevelItem(0), QStringLiteral("Q:"));
+    QTest::mouseClick(destination->edPath, Qt::LeftButton);
+    QTest::keyClick(destination->edPath, Qt::Key_A, Qt::ControlModifier);
+    typeText(destination->edPath, QStringLiteral("E:\\Офис\\"));
+    destination->move(80, 70);
+    QTest::mouseClick(destination->btnBack, Qt::LeftButton);
+
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+    QCOMPARE(licence->pos(), QPoint(60, 50));
+    QVERIFY(licence->RadioButton1->isChecked());
+    QVERIFY(licence->btnNext->isEnabled());
+    QTest::mouseClick(licence->btnBack, Qt::LeftButton);
+
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall2"});
+    QCOMPARE(customer->pos(), QPoint(40, 30));
+    QCOMPARE(customer->edName->text(), QStringLiteral("Анна"));
+    QCOMPARE(customer->edIO->text(), QStringLiteral("А. Б."));
+    QCOMPARE(customer->edOrg->text(), QStringLiteral("Телваро"));
+    // Next copies the entries anew.
+    QTest::mouseClick(customer->edName, Qt::LeftButton);
+    QTest::keyClick(customer->edName, Qt::Key_A, Qt::ControlModifier);
+    typeText(customer->edName, QStringLiteral("Борис"));
+    QTest::mouseClick(customer->btnNext, Qt::LeftButton);
+
+    QCOMPARE(licence->lbName->Caption(), QStringLiteral("Борис"));
+    QCOMPARE(licence->lbIO->Caption(), QStringLiteral("А. Б."));
+    QVERIFY(licence->RadioButton1->isChecked());
+    QTest::mouseClick(licence->btnNext, Qt::LeftButton);
+
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+    QCOMPARE(destination->pos(), QPoint(80, 70));
+    QCOMPARE(destination->edPath->text(), QStringLiteral("E:\\Офис\\"));
+    QCOMPARE(table->topLevelItem(0)->text(0), QStringLiteral("Q:"));
+    QCOMPARE(table->ItemFocused(), table->topLevelItem(0));
+    // Next goes by the focused row as it was left.
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
+}
+
+void TestWizard::restartQuestion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Yes") << "Yes";
+    QTest::newRow("No") << "No";
+    QTest::newRow("close request") << "close";
+    QTest::newRow("Enter presses Yes") << "Enter";
+}
+
+void TestWizard::restartQuestion()
+{
+    QFETCH(QString, how);
+    TfmReboot* restart = pages->fmReboot();
+    showPage(restart);
+    QCOMPARE(pages->title().text(), restart->windowTitle());
+    if (how == "Yes")
+        QTest::mouseClick(restart->Button1, Qt::LeftButton);
+    else if (how == "No")
+        QTest::mouseClick(restart->Button2, Qt::LeftButton);
+    else if (how == "close")
+        QVERIFY(requestClose(restart));
+    else
+        pressKey(Qt::Key_Return);
+    QCOMPARE(visibleWindows(), QStringList{"fmEnd"});
+    QCOMPARE(pages->title().text(), pages->fmEnd()->windowTitle());
+    QVERIFY(!pages->Terminated());
+}
+
+void TestWizard::finishWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Enter presses OK") << "Enter";
+}
+
+void TestWizard::finishWindow()
+{
+    QFETCH(QString, how);
+    TfmEnd* finish = pages->fmEnd();
+    QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
+    showPage(finish);
+    QTest::keyClick(finish, Qt::Key_Escape);
+    QVERIFY(!pages->Terminated());
+    if (how == "OK")
+        QTest::mouseClick(finish->Button1, Qt::LeftButton);
+    else if (how == "close")
+        requestClose(finish);
+    else
+        pressKey(Qt::Key_Return);
+    QVERIFY(pages->Terminated());
+    QCOMPARE(terminate.count(), 1);
+}
+
+BREVIX_TEST_MAIN(TestWizard)
+#include "tst_wizard.moc"
