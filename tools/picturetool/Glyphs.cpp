@@ -63,16 +63,13 @@ QImage fromArt(std::initializer_list<const char*> rows)
     return image;
 }
 
-// Pixels of a disc of `diameter` whose bounding square starts at (x0, y0),
-// measured from the pixel centres.
+// How far the centre of pixel (x, y) lies from (cx, cy).
 double discDistance(int x, int y, double cx, double cy)
 {
     const double dx = x + 0.5 - cx;
     const double dy = y + 0.5 - cy;
     return std::sqrt(dx * dx + dy * dy);
 }
-
-// --- Puzzle pieces -------------------------------------------------------
 
 struct PieceColours {
     int base;

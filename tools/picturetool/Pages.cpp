@@ -183,8 +183,6 @@ QImage fmInstall5(const Fonts& f)
     return c.image();
 }
 
-// The small windows.
-
 QImage fmPrepear1(const Fonts&)
 {
     Canvas c(QSize(44, 41), QPoint(5, 15));
