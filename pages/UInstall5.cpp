@@ -209,7 +209,9 @@ void TfmInstall5::TreeView1MouseMove(Qt::KeyboardModifiers, int X, int Y)
 void TfmInstall5::TreeView1Click()
 {
     const int column = 36 * NodeLevel(CurrentNodeIndex) + 36;
-    if (!(column < LastMouseX && LastMouseX < column + IconColumnWidth))
+    // The icon columns move with the rows when the tree is scrolled sideways.
+    const int x = LastMouseX + TreeView1->HorizontalOffset();
+    if (!(column < x && x < column + IconColumnWidth))
         return;
     const QPoint frame = frameGeometry().topLeft();
     RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + 5,

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -95,6 +96,8 @@ private slots:
     void menuOpening_data();
     void menuOpening();
     void menuOpensAtScreenPoint();
+    void menuOpensOnIconWhenScrolledSideways_data();
+    void menuOpensOnIconWhenScrolledSideways();
     void keyboardNeverOpensMenu();
     void unsetSelectionUsesRootLevel();
     void menuChoiceChangesNode();
@@ -634,6 +637,39 @@ void TestComponents::menuOpensAtScreenPoint()
     QCOMPARE(page->RxPopupMenu1->pos(),
              QPoint(frame.x() + 177 + page->LastMouseX + 5, frame.y() + 13 + page->LastMouseY + 23));
     page->RxPopupMenu1->close();
+}
+
+void TestComponents::menuOpensOnIconWhenScrolledSideways_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<bool>("opens");
+    // dx is where the mouse is on the screen, counted from 36 * level before scrolling.
+    QTest::newRow("icon moved under the mouse") << 25 << true;
+    QTest::newRow("text moved under the mouse") << 60 << false;
+}
+
+void TestComponents::menuOpensOnIconWhenScrolledSideways()
+{
+    QFETCH(int, dx);
+    QFETCH(bool, opens);
+
+    showPage();
+    page->TreeView1->expandAll();
+    QCoreApplication::processEvents();
+    QScrollBar* sideways = page->TreeView1->horizontalScrollBar();
+    QVERIFY2(sideways->maximum() >= 12, "no node is wide enough to scroll the tree sideways");
+    const QPoint at = nodePoint(80, dx);
+    sideways->setValue(12);
+    moveAndClick(at);
+    // Selecting the node keeps the sideways scroll.
+    QCOMPARE(sideways->value(), 12);
+    QCOMPARE(page->CurrentNodeIndex, 80);
+    QCOMPARE(page->RxPopupMenu1->isVisible(), opens);
+    if (opens) {
+        QCOMPARE(page->RxPopupMenu1->pos(),
+                 page->frameGeometry().topLeft() + page->TreeView1->pos() + at + QPoint(5, 23));
+        page->RxPopupMenu1->close();
+    }
 }
 
 void TestComponents::keyboardNeverOpensMenu()

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -97,6 +98,18 @@ QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const
     const QRect cell = visualItemRect(node);
     const QRect button(cell.left() - indentation(), cell.top(), indentation(), cell.height());
     return button.contains(pos) ? node : nullptr;
+}
+
+int TTreeView::HorizontalOffset() const
+{
+    return horizontalOffset();
+}
+
+void TTreeView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int offset = horizontalScrollBar()->value();
+    QTreeWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(offset);
 }
 
 void TTreeView::announceToggle(QTreeWidgetItem* node)

@@ -25,6 +25,12 @@ public:
 
     // The node whose plus or minus box lies under pos (viewport coordinates).
     QTreeWidgetItem* buttonAt(const QPoint& pos) const;
+    // How far the rows are scrolled to the left, in pixels.
+    int HorizontalOffset() const;
+
+    // Scrolls rows into view vertically only: a node clicked in a tree
+    // scrolled sideways stays under the mouse.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // Raised before the user's mouse expands or collapses node.
