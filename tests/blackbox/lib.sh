@@ -1,13 +1,30 @@
 # Shared harness of the black-box suites: a private X server with a real
 # window manager, the real program, and helpers that wait on windows.
 # Sourced by the suites; they call desktop_start, then program_start.
+#
+# Helpers that find a window set WIN instead of printing it, so that a
+# failure inside them ends the suite rather than a command substitution.
 
 set -u
 
+SUITE=$(basename "$0" .sh)
 STEP="setting up"
+BB_APP=""
+BB_CHILD=""
+
 fail() {
     echo "FAIL in step \"$STEP\": $*" >&2
-    [ -n "${BB_SHOTS:-}" ] && import -display "$DISPLAY" -window root "$BB_SHOTS/failure.png" 2>/dev/null
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "windows shown: $(program_windows | tr '\n' ';')" >&2
+        if [ -n "${BB_SHOTS:-}" ] && mkdir -p "$BB_SHOTS" &&
+            import -display "$DISPLAY" -window root "$BB_SHOTS/$SUITE.png" 2>/dev/null; then
+            echo "screen saved in $BB_SHOTS/$SUITE.png" >&2
+        fi
+    fi
+    if [ -s "${BB_TMP:-/nonexistent}/app.log" ]; then
+        echo "program output:" >&2
+        tail -n 20 "$BB_TMP/app.log" >&2
+    fi
     exit 1
 }
 step() {
@@ -15,19 +32,32 @@ step() {
     echo "-- $STEP"
 }
 
+# Milliseconds since the epoch.
+now_ms() {
+    date +%s%3N
+}
+
 desktop_start() {
     BB_TMP=$(mktemp -d)
     export HOME="$BB_TMP/home" XDG_RUNTIME_DIR="$BB_TMP/runtime" XDG_CACHE_HOME="$BB_TMP/cache"
+    export XDG_CONFIG_HOME="$BB_TMP/config" XDG_DATA_HOME="$BB_TMP/data"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    exec 3<>"$BB_TMP/displayfd" || true
+    # No session bus: the toolkit would otherwise try to launch one.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -dpi 96 4>"$BB_TMP/display" 2>"$BB_TMP/xvfb.log" &
     BB_XVFB=$!
+    trap desktop_stop EXIT
     i=0
     while [ ! -s "$BB_TMP/display" ]; do
         i=$((i + 1)); [ $i -gt 200 ] && fail "Xvfb did not start"
         sleep 0.05
     done
     export DISPLAY=":$(head -n1 "$BB_TMP/display")"
+    BB_DISPLAY_NUMBER=$(head -n1 "$BB_TMP/display")
+    # A second, Cyrillic group, so that xdotool types Russian text from the
+    # keymap instead of remapping a spare key for every letter (which loses
+    # letters when the program reads the keymap late).
+    setxkbmap -layout us,ru 2>/dev/null || fail "could not set the keyboard layout"
     icewm >"$BB_TMP/wm.log" 2>&1 &
     BB_WM=$!
     # The window manager is up once it owns the screen's WM selection.
@@ -36,12 +66,12 @@ desktop_start() {
         i=$((i + 1)); [ $i -gt 200 ] && fail "the window manager did not start"
         sleep 0.05
     done
-    trap desktop_stop EXIT
 }
 
 desktop_stop() {
-    [ -n "${BB_APP:-}" ] && kill "$BB_APP" 2>/dev/null
-    kill "$BB_WM" "$BB_XVFB" 2>/dev/null
+    [ -n "${BB_CHILD:-}" ] && kill "$BB_CHILD" 2>/dev/null
+    [ -n "${BB_WM:-}" ] && kill "$BB_WM" 2>/dev/null
+    [ -n "${BB_XVFB:-}" ] && kill "$BB_XVFB" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$BB_TMP"
 }
@@ -50,10 +80,11 @@ desktop_stop() {
 program_start() {
     QT_QPA_PLATFORM=xcb "$1" >"$BB_TMP/app.log" 2>&1 &
     BB_APP=$!
+    BB_CHILD=$BB_APP
 }
 
 program_running() {
-    kill -0 "$BB_APP" 2>/dev/null
+    kill -0 "$BB_CHILD" 2>/dev/null
 }
 
 # wait_program_end [seconds]: the program has ended by itself, with status 0.
@@ -64,8 +95,10 @@ wait_program_end() {
         i=$((i + 1)); [ $i -gt $limit ] && fail "the program did not end"
         sleep 0.05
     done
-    wait "$BB_APP" || fail "the program ended with status $?"
-    BB_APP=""
+    wait "$BB_CHILD"
+    status=$?
+    BB_CHILD=""
+    [ $status -eq 0 ] || fail "the program ended with status $status"
 }
 
 # program_windows: "id title" of every window of the program the window
@@ -79,11 +112,11 @@ window_id() {
     program_windows | awk -v title="$1" '{ id = $1; $1 = ""; sub(/^ /, ""); if ($0 == title) { print id; found = 1; exit } } END { exit !found }'
 }
 
-# wait_window <exact title> [seconds]: prints the id once the window is mapped.
+# wait_window <exact title> [seconds]: sets WIN once the window is mapped.
 wait_window() {
     limit=$(( ${2:-10} * 20 ))
     i=0
-    while ! window_id "$1"; do
+    until WIN=$(window_id "$1"); do
         i=$((i + 1)); [ $i -gt $limit ] && fail "window \"$1\" did not come up"
         sleep 0.05
     done
@@ -93,7 +126,7 @@ wait_window() {
 wait_gone() {
     limit=$(( ${2:-10} * 20 ))
     i=0
-    while xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; do
+    while is_viewable "$1"; do
         i=$((i + 1)); [ $i -gt $limit ] && fail "window $1 did not go away"
         sleep 0.05
     done
@@ -106,4 +139,304 @@ is_viewable() {
 # close_request <window id>: what the close box or Alt+F4 sends.
 close_request() {
     wmctrl -i -c "$1"
+}
+
+# --- The program's windows ---------------------------------------------------
+
+# page_info <page>: sets PAGE_TITLE, PAGE_W and PAGE_H (the client size),
+# which tell the windows apart (three share one title).
+page_info() {
+    case $1 in
+    prep) PAGE_TITLE="Kerbolt" PAGE_W=378 PAGE_H=120 ;;
+    question) PAGE_TITLE="Прерывание установки Telvaro Brevix 2000" PAGE_W=365 PAGE_H=94 ;;
+    aborted) PAGE_TITLE="Telvaro Brevix 2000: отмена установки" PAGE_W=365 PAGE_H=141 ;;
+    start) PAGE_TITLE="Установка Telvaro Brevix 2000" PAGE_W=596 PAGE_H=407 ;;
+    customer) PAGE_TITLE="Вас приветствует Telvaro Brevix 2000" PAGE_W=596 PAGE_H=407 ;;
+    licence) PAGE_TITLE="Лицензионное соглашение Telvaro Brevix 2000" PAGE_W=596 PAGE_H=407 ;;
+    destination) PAGE_TITLE="Размещение Telvaro Brevix 2000" PAGE_W=595 PAGE_H=408 ;;
+    components) PAGE_TITLE="Telvaro Brevix 2000: выбор компонентов" PAGE_W=594 PAGE_H=408 ;;
+    progress) PAGE_TITLE="Установка Telvaro Brevix 2000" PAGE_W=370 PAGE_H=118 ;;
+    restart) PAGE_TITLE="Сообщение программы установки" PAGE_W=397 PAGE_H=178 ;;
+    finish) PAGE_TITLE="Установка Telvaro Brevix 2000" PAGE_W=298 PAGE_H=92 ;;
+    diskspace) PAGE_TITLE="Недостаточно места на диске" PAGE_W=426 PAGE_H=251 ;;
+    *) fail "no page \"$1\"" ;;
+    esac
+}
+
+# page_id <page>: prints the id of the shown window of that page.
+page_id() {
+    page_info "$1"
+    for id in $(program_windows | awk -v title="$PAGE_TITLE" '{ id = $1; $1 = ""; sub(/^ /, ""); if ($0 == title) print id }'); do
+        [ "$(client_size "$id")" = "$PAGE_W $PAGE_H" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# wait_page <page> [seconds]: sets WIN once the page is shown.
+wait_page() {
+    limit=$(( ${2:-10} * 20 ))
+    i=0
+    until WIN=$(page_id "$1"); do
+        i=$((i + 1)); [ $i -gt $limit ] && fail "the $1 window did not come up"
+        sleep 0.05
+    done
+}
+
+# wait_page_gone <page> [seconds]
+wait_page_gone() {
+    limit=$(( ${2:-10} * 20 ))
+    i=0
+    while page_id "$1" >/dev/null; do
+        i=$((i + 1)); [ $i -gt $limit ] && fail "the $1 window did not go away"
+        sleep 0.05
+    done
+}
+
+# shown_pages: the names of the pages shown, one a line, sorted.
+shown_pages() {
+    program_windows | while read -r id title; do
+        size=$(client_size "$id")
+        for page in prep question aborted start customer licence destination components progress restart finish diskspace; do
+            page_info "$page"
+            if [ "$title" = "$PAGE_TITLE" ] && [ "$size" = "$PAGE_W $PAGE_H" ]; then
+                echo "$page"
+                continue 2
+            fi
+        done
+        echo "unknown($title)"
+    done | sort
+}
+
+# expect_only <page>...: exactly these pages are shown, after a short settle
+# so that a window that should not come up has had its chance.
+expect_only() {
+    sleep 0.3
+    want=$(for page in "$@"; do echo "$page"; done | sort)
+    have=$(shown_pages)
+    [ "$have" = "$want" ] || fail "expected only [$(echo $want)] shown, but [$(echo $have)] are"
+}
+
+client_size() {
+    xwininfo -id "$1" 2>/dev/null | awk '/^ +Width:/ { w = $2 } /^ +Height:/ { h = $2 } END { print w, h }'
+}
+
+# client_origin <id>: screen position of the client area's top-left corner.
+client_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
+}
+
+# frame_origin <id>: screen position of the window's outer top-left corner,
+# the client origin less the frame the window manager reports.
+frame_origin() {
+    set -- "$1" $(client_origin "$1") $(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+    echo $(($2 - $4)) $(($3 - $6))
+}
+
+# move_window <id> <x> <y>: as the user dragging the title bar; waits until
+# the frame is there.
+move_window() {
+    xdotool windowmove "$1" "$2" "$3"
+    i=0
+    until [ "$(frame_origin "$1")" = "$2 $3" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "window $1 did not move to $2, $3"
+        sleep 0.05
+    done
+}
+
+# --- Mouse and keyboard -----------------------------------------------------
+
+# click_at <id> <x> <y>: a left click at a point of the window's client area.
+click_at() {
+    set -- $(client_origin "$1") "$2" "$3"
+    xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
+}
+
+# press <id> <left> <top> <width> <height>: clicks the middle of a control
+# placed as the form description places it.
+press() {
+    click_at "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
+}
+
+# Controls by their place and size in the client area.
+BTN_HELP="182 379 82 25"
+BTN_CANCEL="270 379 82 25"
+BTN_BACK="420 379 82 25"
+BTN_NEXT="508 379 82 25"
+PREP_CANCEL="293 87 75 23"
+QUESTION_YES="187 64 82 25"
+QUESTION_NO="276 64 82 25"
+ABORTED_OK="143 109 80 24"
+LICENCE_ACCEPT="184 326 17 17"
+LICENCE_DECLINE="184 345 17 17"
+DISKSPACE_OK="173 224 82 24"
+PROGRESS_CANCEL="284 91 82 24"
+RESTART_YES="81 149 82 24"
+RESTART_NO="243 149 82 24"
+FINISH_OK="109 65 81 24"
+# Row "C:" of the destination page's volume table (first row, below the header).
+DEST_ROW_C="190 116 90 14"
+
+# wait_active <id>: the window has the keyboard focus.
+wait_active() {
+    i=0
+    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "window $1 did not get the keyboard focus"
+        sleep 0.05
+    done
+}
+
+# type_text <text>: typed into the focused control.
+type_text() {
+    xdotool type --delay 15 -- "$1"
+}
+
+keys() {
+    xdotool key --delay 30 "$@"
+}
+
+# --- Pictures ----------------------------------------------------------------
+
+# grab <id> <left> <top> <width> <height> <file>: what the screen shows of a
+# rectangle of the window's client area.
+grab() {
+    set -- "$1" "$2" "$3" "$4" "$5" "$6" $(client_origin "$1")
+    import -window root -crop "$4x$5+$(($7 + $2))+$(($8 + $3))" +repage "$6"
+}
+
+# same_picture <a> <b>: the two pictures are identical.
+same_picture() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]
+}
+
+# colours <file>: how many colours a picture has (1 for a blank area).
+colours() {
+    convert "$1" -format %k info:
+}
+
+# popup_ids: the program's shown popups (menus), which the window manager
+# does not manage.
+popup_ids() {
+    xwininfo -root -children | awk '/"brevix-setup"/ { print $1 }' | while read -r id; do
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        echo "$info" | grep -q 'IsViewable' || continue
+        echo "$info" | grep -q 'Override Redirect State: yes' || continue
+        [ "$(xprop -id "$id" _NET_WM_PID 2>/dev/null | sed 's/.*= *//')" = "$BB_APP" ] && echo "$id"
+    done
+}
+
+# wait_popup: sets WIN once a popup of the program is shown.
+wait_popup() {
+    i=0
+    until WIN=$(popup_ids | head -n1) && [ -n "$WIN" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "no popup menu came up"
+        sleep 0.05
+    done
+}
+
+wait_no_popup() {
+    i=0
+    while [ -n "$(popup_ids)" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "the popup menu stayed open"
+        sleep 0.05
+    done
+}
+
+# --- Walking the setup -------------------------------------------------------
+# Each walk_ helper starts on the page before (WIN) and leaves WIN on the page
+# it names, checking only what it needs to get there; the suites check more.
+
+TREE_ROOT_ICON="216 15 18 16"
+# Items of the install-state menu: their middle, from the menu's top left.
+MENU_N1="60 11"
+MENU_N4="60 53"
+MENU_N9="60 122"
+
+# walk_start <binary>: the program started and the start page up by its timer.
+walk_start() {
+    program_start "$1"
+    wait_page prep 10
+    wait_page start 10
+}
+
+walk_customer() {
+    wait_page customer 10
+}
+
+# fill_customer <name> <initials> <organisation>: typed into the focused
+# fields of the customer page, moving on with Tab.
+fill_customer() {
+    wait_active "$WIN"
+    type_text "$1"
+    keys Tab
+    type_text "$2"
+    keys Tab
+    type_text "$3"
+}
+
+walk_licence() {
+    press "$WIN" $BTN_NEXT
+    wait_page licence
+}
+
+walk_destination() {
+    press "$WIN" $LICENCE_ACCEPT
+    press "$WIN" $BTN_NEXT
+    wait_page destination
+}
+
+# walk_components: past the disk-space dialog ("D:" is focused at first), then
+# row "C:" and on.
+walk_components() {
+    dest=$WIN
+    press "$dest" $BTN_NEXT
+    wait_page diskspace
+    press "$WIN" $DISKSPACE_OK
+    wait_page_gone diskspace
+    press "$dest" $DEST_ROW_C
+    press "$dest" $BTN_NEXT
+    wait_page components
+}
+
+# open_menu <page id>: clicks the root node's install-state icon; sets WIN to
+# the menu.
+open_menu() {
+    press "$1" $TREE_ROOT_ICON
+    wait_popup
+}
+
+# choose_item <menu id> <item>: clicks an item of the open menu.
+choose_item() {
+    set -- "$1" $2
+    click_at "$1" "$2" "$3"
+    wait_no_popup
+}
+
+walk_progress() {
+    comp=$WIN
+    open_menu "$comp"
+    choose_item "$WIN" "$MENU_N4"
+    press "$comp" $BTN_NEXT
+    wait_page progress
+}
+
+# walk_to <binary> <page>: from program start to one of the pages of the
+# normal run, with some customer data typed.
+walk_to() {
+    program_start "$1"
+    wait_page prep 10
+    [ "$2" = prep ] && return
+    wait_page start 10
+    [ "$2" = start ] && return
+    walk_customer
+    [ "$2" = customer ] && return
+    fill_customer "Иванов Пётр" "П. С." "ООО Ромашка"
+    walk_licence
+    [ "$2" = licence ] && return
+    walk_destination
+    [ "$2" = destination ] && return
+    walk_components
+    [ "$2" = components ] && return
+    walk_progress
+    [ "$2" = progress ] && return
+    fail "walk_to: no page \"$2\""
 }

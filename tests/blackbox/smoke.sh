@@ -10,7 +10,8 @@ step "starting the program"
 program_start "$1"
 
 step "waiting for the preparation window"
-prep=$(wait_window "Kerbolt" 10)
+wait_window "Kerbolt" 10
+prep=$WIN
 [ "$(program_windows | wc -l)" -eq 1 ] || fail "more than one window is shown: $(program_windows)"
 xprop -id "$prep" _NET_WM_ICON_NAME | grep -q '"Kerbolt"' || fail "the task-bar name is not the caption"
 
@@ -21,6 +22,6 @@ is_viewable "$prep" || fail "the preparation window accepted a close request"
 program_running || fail "the program ended"
 
 step "waiting for the start page"
-start=$(wait_window "Установка Telvaro Brevix 2000" 10)
+wait_window "Установка Telvaro Brevix 2000" 10
 is_viewable "$prep" && fail "the preparation window is still shown"
 echo "ok"
