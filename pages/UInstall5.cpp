@@ -76,8 +76,8 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     N7 = RxPopupMenu1->AddItem(QStringLiteral("N7"), blank);
     N8 = RxPopupMenu1->AddItem(QStringLiteral("N8"), separator);
     N9 = RxPopupMenu1->AddItem(QStringLiteral("N9"), blank);
-    // The widest caption must leave room for the icon column and the longest
-    // drawn text; in a narrow menu font it would not.
+    // The blank captions are meant to leave room for the icon column and the
+    // longest drawn text; a menu font with narrow blanks would cut the text off.
     int widest = 0;
     for (const QString& caption : InstallStateCaptions)
         widest = qMax(widest, RxPopupMenu1->TextWidth(caption));
