@@ -135,6 +135,7 @@ private slots:
     void destination();
     void captionEditing();
     void enterEndsCaptionEdit();
+    void nextEndsCaptionEdit();
     void freeSpaceDialog_data();
     void freeSpaceDialog();
     void freeSpaceTableEditable();
@@ -1005,6 +1006,26 @@ void TestWizard::enterEndsCaptionEdit()
     // Outside an edit, Enter in the list presses Next, which now leads on.
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
     pressKey(Qt::Key_Return);
+    QCOMPARE(answers.seen(), QStringList());
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
+}
+
+void TestWizard::nextEndsCaptionEdit()
+{
+    TfmInstall4* destination = pages->fmInstall4();
+    TListView* table = destination->ListView1;
+    showPage(destination);
+    ModalAnswers answers;
+
+    // Clicking Next while "D:" is being renamed keeps the new caption and
+    // decides by it.
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->hasFocus());
+    typeText(editor, QStringLiteral("F:"));
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    QCOMPARE(table->topLevelItem(1)->text(0), QStringLiteral("F:"));
     QCOMPARE(answers.seen(), QStringList());
     QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
 }

@@ -17,11 +17,11 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const bool caption = index.column() == 0;
-        const bool focusedRow = m_view->hasFocus() && m_view->currentIndex().row() == index.row() &&
-                                m_view->currentIndex().isValid();
-        if (!caption || !m_view->hasFocus())
+        const bool focused = m_view->hasFocus();
+        const QModelIndex current = m_view->currentIndex();
+        if (!caption || !focused)
             option->state &= ~QStyle::State_Selected;
-        if (caption && focusedRow)
+        if (caption && focused && current.isValid() && current.row() == index.row())
             option->state |= QStyle::State_HasFocus;
         else
             option->state &= ~QStyle::State_HasFocus;
@@ -38,6 +38,7 @@ TListView::TListView(QWidget* parent, const QString& name, const QRect& geometry
 {
     setObjectName(name);
     setGeometry(geometry);
+    // A tree widget starts with one column; the columns come from addColumn.
     setColumnCount(0);
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -24,6 +24,7 @@ public:
     QTreeWidgetItem* ItemFocused() const { return currentItem(); }
     void setItemFocused(QTreeWidgetItem* item);
 
+    // The public edit(index) stays visible beside the override below.
     using QTreeWidget::edit;
 
 signals:
