@@ -209,6 +209,9 @@ void TestBitmaps::pagePicture()
     QCOMPARE(rgbAt(image, sample), Silver);
     if (blackCorner)
         QCOMPARE(rgbAt(image, QPoint(1, 1)), Black);
+    // The component page's menu icons take their transparent colour from there.
+    if (form == QLatin1String("fmInstall5"))
+        QCOMPARE(rgbAt(image, QPoint(1, 1)), Silver);
 
     // The page shows this very bitmap in its picture control.
     TPage* page = m_pages->page(form);

@@ -170,6 +170,9 @@ QImage fmInstall4(const Fonts& f)
 QImage fmInstall5(const Fonts& f)
 {
     Canvas c = wizardPage(QSize(602, 410), QPoint(-2, -1), f, Step::Components, true, false);
+    // The two columns left of the page never show; the menu icons take their
+    // transparent colour from pixel (1, 1), which must be the face.
+    c.fill(QRect(-2, -1, 2, 410), Pal::Silver);
     Controls::componentTree(c, QRect(177, 13, 415, 260), u("Telvaro Brevix 2000"), f.ui);
     c.text(178, 285, u("Описание:"), Pal::Black, f.ui, true);
     c.text(178, 352, u("Размер:"), Pal::Black, f.ui, true);
