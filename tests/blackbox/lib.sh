@@ -440,3 +440,47 @@ walk_to() {
     [ "$2" = progress ] && return
     fail "walk_to: no page \"$2\""
 }
+
+# --- The abort question ------------------------------------------------------
+
+# ask_abort <page> <page id> <control rect>: the control opens the abort
+# question over the page; sets WIN to the question.
+ask_abort() {
+    asker=$1 asker_id=$2
+    shift 2
+    press "$asker_id" "$@"
+    wait_page question
+    expect_only "$asker" question
+}
+
+# answer_no <page> <page id>: Нет; the question goes, the page stays.
+answer_no() {
+    press "$WIN" $QUESTION_NO
+    wait_page_gone question
+    expect_only "$1"
+    [ "$(page_id "$1")" = "$2" ] || fail "the $1 window was replaced"
+}
+
+# close_question <page> <page id>: the question's close box; as Нет.
+close_question() {
+    close_request "$WIN"
+    wait_page_gone question
+    expect_only "$1"
+    [ "$(page_id "$1")" = "$2" ] || fail "the $1 window was replaced"
+}
+
+# answer_yes: Да; only the abort message is left (WIN).
+answer_yes() {
+    press "$WIN" $QUESTION_YES
+    wait_page aborted
+    expect_only aborted
+}
+
+# cancel_twice <page> <page id> <control rect>: the control asks, Нет keeps
+# the page; it asks again, the question's close box keeps it too.
+cancel_twice() {
+    ask_abort "$@"
+    answer_no "$1" "$2"
+    ask_abort "$@"
+    close_question "$1" "$2"
+}
