@@ -1,0 +1,156 @@
+#include "tests/flow/FlowRules.h"
+
+#include "app/PageRegistry.h"
+#include "pages/UEnd.h"
+#include "pages/UExit.h"
+#include "pages/UFreeSpace.h"
+#include "pages/UInstall1.h"
+#include "pages/UInstallation.h"
+#include "pages/UOnExit.h"
+#include "pages/Uprepear1.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QString abortMessage = QStringLiteral("fmExit");
+
+QString joined(const QStringList& names)
+{
+    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QLatin1String(", "));
+}
+
+} // namespace
+
+bool isWizardPage(const PageRegistry& pages, const TPage* page)
+{
+    return page != pages.fmOnExit() && page != pages.fmExit() && page != pages.fmFreeSpace();
+}
+
+QStringList visiblePages(const PageRegistry& pages)
+{
+    QStringList names;
+    for (const TPage* page : pages.pages()) {
+        if (page->isVisible())
+            names.append(page->objectName());
+    }
+    return names;
+}
+
+TPage* inputPage(const PageRegistry& pages)
+{
+    for (TPage* page : {static_cast<TPage*>(pages.fmOnExit()), static_cast<TPage*>(pages.fmFreeSpace())}) {
+        if (page->isVisible() && page->isModal())
+            return page;
+    }
+    for (TPage* page : pages.pages()) {
+        if (page->isVisible())
+            return page;
+    }
+    return nullptr;
+}
+
+QStringList runningTimers(const PageRegistry& pages)
+{
+    QStringList names;
+    if (pages.fmPrepear1()->Timer1->isActive())
+        names.append(QStringLiteral("fmPrepear1"));
+    if (pages.fmInstall1()->Timer1->isActive())
+        names.append(QStringLiteral("fmInstall1"));
+    if (pages.fmInstall()->Timer1->isActive())
+        names.append(QStringLiteral("fmInstall"));
+    return names;
+}
+
+void setTimerIntervals(PageRegistry& pages, int prepareMs, int progressMs)
+{
+    pages.fmPrepear1()->Timer1->setInterval(prepareMs);
+    pages.fmInstall1()->Timer1->setInterval(prepareMs);
+    pages.fmInstall()->Timer1->setInterval(progressMs);
+}
+
+bool loopsSettled(const PageRegistry& pages, int baseLevel)
+{
+    int expected = baseLevel;
+    for (const TPage* page : pages.pages()) {
+        if (page->isVisible() && page->isModal())
+            ++expected;
+    }
+    // Some menus run a loop of their own (a scroll bar's), others do not.
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qobject_cast<const QMenu*>(widget))
+            ++expected;
+    }
+    return QThread::currentThread()->loopLevel() <= expected;
+}
+
+FlowRules::FlowRules(const PageRegistry& pages)
+    : m_pages(pages)
+{}
+
+void FlowRules::beforeStep()
+{
+    const TPage* input = inputPage(m_pages);
+    m_inputBefore = input ? input->objectName() : QString();
+    m_visibleBefore = visiblePages(m_pages);
+    m_terminatedBefore = m_pages.Terminated();
+    m_questionBefore = m_pages.fmOnExit()->isVisible();
+}
+
+QString FlowRules::brokenRule()
+{
+    const bool terminated = m_pages.Terminated();
+    if (terminated && !m_terminatedBefore && m_inputBefore != abortMessage &&
+        m_inputBefore != QLatin1String("fmEnd"))
+        return QStringLiteral("the program ended from %1").arg(joined({m_inputBefore}));
+    if (terminated)
+        return {};
+
+    const QStringList visible = visiblePages(m_pages);
+    if (visible.isEmpty())
+        return QStringLiteral("no window is left on screen and the program has not ended");
+
+    QStringList wizard;
+    for (const TPage* page : m_pages.pages()) {
+        if (page->isVisible() && isWizardPage(m_pages, page))
+            wizard.append(page->objectName());
+    }
+    if (wizard.size() > 1)
+        return QStringLiteral("several wizard pages are visible: %1").arg(joined(wizard));
+
+    const TfmOnExit* question = m_pages.fmOnExit();
+    if (question->isVisible() && !question->isModal())
+        return QStringLiteral("the abort question is up without being modal");
+    if (m_pages.fmFreeSpace()->isVisible() && !m_pages.fmFreeSpace()->isModal())
+        return QStringLiteral("the disk-space dialog is up without being modal");
+
+    if (m_questionBefore && !question->isVisible()) {
+        if (question->AbortConfirmed) {
+            if (visible != QStringList{abortMessage})
+                return QStringLiteral("after Yes, visible: %1").arg(joined(visible));
+        } else {
+            QStringList asking = m_visibleBefore;
+            asking.removeAll(QStringLiteral("fmOnExit"));
+            if (visible != asking)
+                return QStringLiteral("after the question was answered No, visible: %1 (before: %2)")
+                    .arg(joined(visible), joined(asking));
+        }
+    }
+
+    if (visible.contains(abortMessage))
+        m_aborted = true;
+    if (m_aborted && visible != QStringList{abortMessage})
+        return QStringLiteral("a window came up after the abort: %1").arg(joined(visible));
+
+    const QStringList timers = runningTimers(m_pages);
+    for (const QString& name : timers) {
+        if (!visible.contains(name))
+            return QStringLiteral("the timer of the hidden page %1 runs").arg(name);
+    }
+    if (!timers.isEmpty() && (question->isVisible() || m_pages.fmFreeSpace()->isVisible()))
+        return QStringLiteral("a timer runs while a modal page is up: %1").arg(joined(timers));
+    return {};
+}
