@@ -48,5 +48,7 @@ void InitialiseApplication(QApplication& application) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/setup.ico")));
     application.setQuitOnLastWindowClosed(false);
     application.setApplicationName(QStringLiteral("brevix-setup"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.telvaro.BrevixSetup"));
     InstallAccessibility(DescribeForAssistiveTechnology);
 }

@@ -1,0 +1,83 @@
+#!/bin/sh
+# The Debian package: built by CPack from the build tree, it depends on the
+# Qt libraries, unpacks the program, its menu entry, description and icons
+# to their places, and the program it installs starts under a real window
+# manager, also at 200 %.
+# package.sh <build folder>
+. "$(dirname "$0")/lib.sh"
+
+build="$1"
+id=org.telvaro.BrevixSetup
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step "building the package"
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n1)
+[ -n "$deb" ] || fail "no package was made"
+
+step "reading the package's control data"
+[ "$(dpkg-deb -f "$deb" Package)" = "brevix-setup" ] || fail "wrong package name"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+    echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
+done
+
+step "unpacking the package"
+root="$work/root"
+dpkg -x "$deb" "$root" || fail "dpkg -x failed"
+expected="./usr/bin/brevix-setup
+./usr/share/applications/$id.desktop
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/96x96/apps/$id.png
+./usr/share/metainfo/$id.metainfo.xml"
+actual=$(cd "$root" && find . -type f | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "the package holds
+$actual
+instead of
+$expected"
+[ -x "$root/usr/bin/brevix-setup" ] || fail "the program is not executable"
+
+step "checking the menu entry and the description"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the menu entry is invalid"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" 2>&1 ||
+    { cat "$work/as.log" >&2; fail "the description is invalid"; }
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
+grep -qx "Exec=brevix-setup" "$root/usr/share/applications/$id.desktop" || fail "the menu entry runs another program"
+
+step "checking the icons"
+icons="$root/usr/share/icons/hicolor"
+for size in 32 64 96 128 256; do
+    [ "$(identify -format '%wx%h' "$icons/${size}x$size/apps/$id.png")" = "${size}x$size" ] ||
+        fail "the ${size}px icon has the wrong size"
+    # Each enlargement is the 32px icon with every pixel a hard-edged block.
+    factor=$((size / 32 * 100))
+    convert "$icons/32x32/apps/$id.png" -filter point -resize "$factor%" "$work/expected.png"
+    differing=$(compare -metric AE "$icons/${size}x$size/apps/$id.png" "$work/expected.png" null: 2>&1)
+    [ "$differing" = "0" ] || fail "the ${size}px icon is no sharp enlargement ($differing pixels differ)"
+done
+
+step "starting the desktop"
+desktop_start
+trap 'desktop_stop; rm -rf "$work"' EXIT
+step "starting the installed program"
+program_start "$root/usr/bin/brevix-setup"
+wait_window "Kerbolt" 10
+prep=$WIN
+xprop -id "$prep" WM_CLASS | grep -q '"brevix-setup"' || fail "the window's class does not match the menu entry"
+size=$(client_size "$prep")
+[ "$size" = "378 120" ] || fail "the preparation window is $size at 100 %"
+kill "$BB_CHILD"
+wait "$BB_CHILD" 2>/dev/null
+BB_CHILD=""
+
+step "starting the installed program at 200 %"
+export QT_SCALE_FACTOR=2
+program_start "$root/usr/bin/brevix-setup"
+wait_window "Kerbolt" 10
+size=$(client_size "$WIN")
+[ "$size" = "756 240" ] || fail "the preparation window is $size at 200 %"
+echo "ok"
