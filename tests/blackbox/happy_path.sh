@@ -30,17 +30,16 @@ expect_only customer
 customer=$WIN
 
 step "typing the customer data"
-grab "$customer" 185 137 248 21 "$shots/name-empty.png"
+grab_steady "$customer" 205 137 55 21 "$shots/name-empty.png"
 fill_customer "Иванов Пётр Сергеевич" "П. С." "ООО «Ромашка»"
-grab "$customer" 185 137 248 21 "$shots/name.png"
-same_picture "$shots/name-empty.png" "$shots/name.png" && fail "the typed name is not shown"
+expect_changed "$customer" 205 137 55 21 "$shots/name-empty.png" "the name field"
 
 step "moving on to the licence page"
 walk_licence
 licence=$WIN
 expect_only licence
 for label in "322 69 222 13" "322 85 175 17" "322 100 183 17"; do
-    grab "$licence" $label "$shots/label.png"
+    grab_steady "$licence" $label "$shots/label.png"
     [ "$(colours "$shots/label.png")" -gt 1 ] || fail "the summary label at $label is blank"
 done
 
@@ -72,7 +71,7 @@ comp=$WIN
 expect_only components
 
 step "opening the install-state menu on the root's icon"
-grab "$comp" $TREE_ROOT_ICON "$shots/icon-before.png"
+grab_steady "$comp" $TREE_ROOT_ICON "$shots/icon-before.png"
 open_menu "$comp"
 menu=$WIN
 # Its top left is the click in the tree's client area (inside the tree's
@@ -84,8 +83,7 @@ dx=$(($3 - want_x)) dy=$(($4 - want_y))
 
 step "choosing \"run from the compact disc\""
 choose_item "$menu" "$MENU_N4"
-grab "$comp" $TREE_ROOT_ICON "$shots/icon-after.png"
-same_picture "$shots/icon-before.png" "$shots/icon-after.png" && fail "the root's icon did not change"
+expect_changed "$comp" $TREE_ROOT_ICON "$shots/icon-before.png" "the root's icon"
 expect_only components
 
 step "Установить"

@@ -484,3 +484,35 @@ cancel_twice() {
     ask_abort "$@"
     close_question "$1" "$2"
 }
+
+# expect_picture <id> <left> <top> <width> <height> <reference> <what>: the
+# rectangle shows the reference picture, once the program has painted it.
+expect_picture() {
+    i=0
+    until grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/now.png" && same_picture "$6" "$BB_TMP/now.png"; do
+        i=$((i + 1)); [ $i -gt 20 ] && fail "$7 changed"
+        sleep 0.1
+    done
+}
+
+# expect_changed <id> <left> <top> <width> <height> <reference> <what>: the
+# rectangle comes to differ from the reference picture.
+expect_changed() {
+    i=0
+    until grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/now.png" && ! same_picture "$6" "$BB_TMP/now.png"; do
+        i=$((i + 1)); [ $i -gt 20 ] && fail "$7 did not change"
+        sleep 0.1
+    done
+}
+
+# grab_steady <id> <left> <top> <width> <height> <file>: grab once two grabs
+# in a row agree, so that a reference is not taken halfway through a paint.
+grab_steady() {
+    grab "$@"
+    i=0
+    until grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/steady.png" && same_picture "$6" "$BB_TMP/steady.png"; do
+        i=$((i + 1)); [ $i -gt 20 ] && fail "the window does not settle"
+        cp "$BB_TMP/steady.png" "$6"
+        sleep 0.1
+    done
+}
