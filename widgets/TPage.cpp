@@ -3,11 +3,13 @@
 #include "app/ApplicationTitle.h"
 #include "app/PageRegistry.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QShowEvent>
 
 namespace {
@@ -96,6 +98,8 @@ void TPage::place() {
 }
 
 void TPage::showEvent(QShowEvent* event) {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
     QDialog::showEvent(event);
     // A restore from the task bar is not a show of the page.
     if (!event->spontaneous())
@@ -117,6 +121,22 @@ void TPage::closeEvent(QCloseEvent* event) {
     }
     // Hides the page and ends a modal loop.
     QDialog::closeEvent(event);
+}
+
+bool TPage::eventFilter(QObject* watched, QEvent* event) {
+    // An accelerator presses its button at once, as the classic controls do.
+    // The toolkit shows the button down for a moment and clicks it later, by
+    // when other keys may have moved the page on: the late click would then
+    // bring up a second page, or a page after the abort.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TPage::keyPressEvent(QKeyEvent* event) {

@@ -89,7 +89,16 @@ bool loopsSettled(const PageRegistry& pages, int baseLevel)
 
 FlowRules::FlowRules(const PageRegistry& pages)
     : m_pages(pages)
-{}
+{
+    for (QTimer* timer : {pages.fmPrepear1()->Timer1, pages.fmInstall1()->Timer1, pages.fmInstall()->Timer1})
+        m_connections.push_back(QObject::connect(timer, &QTimer::timeout, [this] { ++m_timerTicks; }));
+}
+
+FlowRules::~FlowRules()
+{
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
+}
 
 void FlowRules::beforeStep()
 {
@@ -98,6 +107,7 @@ void FlowRules::beforeStep()
     m_visibleBefore = visiblePages(m_pages);
     m_terminatedBefore = m_pages.Terminated();
     m_questionBefore = m_pages.fmOnExit()->isVisible();
+    m_timerTicksBefore = m_timerTicks;
 }
 
 QString FlowRules::brokenRule()
@@ -131,7 +141,8 @@ QString FlowRules::brokenRule()
         if (question->AbortConfirmed) {
             if (visible != QStringList{abortMessage})
                 return QStringLiteral("after Yes, visible: %1").arg(joined(visible));
-        } else {
+        } else if (m_timerTicks == m_timerTicksBefore) {
+            // (A timer that fired since may have moved the page on.)
             QStringList asking = m_visibleBefore;
             asking.removeAll(QStringLiteral("fmOnExit"));
             if (visible != asking)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class PageRegistry;
 class TPage;
@@ -36,6 +39,9 @@ bool loopsSettled(const PageRegistry& pages, int baseLevel);
 class FlowRules final {
 public:
     explicit FlowRules(const PageRegistry& pages);
+    ~FlowRules();
+    FlowRules(const FlowRules&) = delete;
+    FlowRules& operator=(const FlowRules&) = delete;
 
     void beforeStep();
     // A description of the first rule the reached state breaks, or an empty
@@ -52,4 +58,8 @@ private:
     bool m_terminatedBefore = false;
     bool m_questionBefore = false;
     bool m_aborted = false;
+    // Page timers that fired by themselves since the step began.
+    int m_timerTicks = 0;
+    int m_timerTicksBefore = 0;
+    std::vector<QMetaObject::Connection> m_connections;
 };
