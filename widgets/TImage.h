@@ -24,16 +24,19 @@ public:
     void setTransparentColor(const QColor& color);
 
     // What the control paints: the bitmap with its transparent pixels cleared.
-    const QPixmap& renderedPicture() const { return m_rendered; }
+    const QPixmap& renderedPicture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void render();
+    void invalidate();
 
     QImage m_picture;
-    QPixmap m_rendered;
+    // Made on first use: a page creates its picture and then sets it up, and
+    // most pages stay hidden for most of the run.
+    mutable QPixmap m_rendered;
+    mutable bool m_renderPending = false;
     bool m_transparent = false;
     QColor m_transparentColor;
 };
