@@ -33,6 +33,13 @@ qint64 statusKb(const char* field)
     return -1;
 }
 
+void reportMemory()
+{
+    report("hwm_kb", statusKb("VmHWM:"));
+    report("anon_kb", statusKb("RssAnon:"));
+    report("file_kb", statusKb("RssFile:") + statusKb("RssShmem:"));
+}
+
 QString objectPath(const QObject* object)
 {
     QString path;

@@ -18,6 +18,10 @@ void report(const char* key, qint64 value);
 // A "VmHWM:"-style field of /proc/self/status in kB, -1 when absent.
 qint64 statusKb(const char* field);
 
+// Peak and current resident memory, the latter split into private memory
+// and mapped files ("hwm_kb", "anon_kb", "file_kb").
+void reportMemory();
+
 // "window/child/grandchild" by object names (class names where unnamed).
 QString objectPath(const QObject* object);
 

@@ -62,7 +62,13 @@ struct Options {
     int reps = 3;
     int treeRuns = 7;
     int idleSeconds = 10;
+    std::vector<std::string> parts{"startup", "timed", "tree"};
     bool keep = false;
+
+    bool wants(const std::string& part) const
+    {
+        return std::find(parts.begin(), parts.end(), part) != parts.end();
+    }
 };
 
 // A child process with its standard output on a pipe.
@@ -486,11 +492,16 @@ public:
         m_base["XDG_CACHE_HOME"] = m_work + "/cache";
 
         const int64_t began = nowNs();
-        for (const std::string& platform : m_options.platforms)
-            runStartup(platform);
-        runTimed();
-        for (const std::string& platform : m_options.platforms)
-            runTree(platform);
+        for (const std::string& platform : m_options.platforms) {
+            if (m_options.wants("startup"))
+                runStartup(platform);
+        }
+        if (m_options.wants("timed"))
+            runTimed();
+        for (const std::string& platform : m_options.platforms) {
+            if (m_options.wants("tree"))
+                runTree(platform);
+        }
 
         m_table.print();
         std::printf("\nwhole benchmark: %.0f s; logs in %s\n", double(nowNs() - began) / Second,
@@ -559,44 +570,81 @@ private:
         if (platform == "xcb" && !desktop.start(m_base, m_work, 0))
             return;
         const Env env = envFor(platform, desktop.display());
-        const std::vector<std::string> probe{m_options.probe, "startup"};
-        const std::vector<std::string> bare{m_options.bare};
+        const std::vector<std::vector<std::string>> programs{
+            {m_options.probe, "startup"}, {m_options.bare}, {m_options.bare, "label"}};
+        const std::vector<std::string> names{"probe", "bare", "label"};
         for (int i = 0; i < 2; ++i) {
-            runToEnd(bare, env, "warmup-bare-" + platform);
-            runToEnd(probe, env, "warmup-probe-" + platform);
+            for (size_t p = 0; p < programs.size(); ++p)
+                runToEnd(programs[p], env, "warmup-" + names[p] + "-" + platform);
         }
-        std::vector<double> probeMs, bareMs, ratio, pagesMs, pagesAgainMs, probeKb, bareKb, memRatio;
+        // Per program: exec to first frame, and what it reported.
+        std::vector<std::vector<Finished>> runs(programs.size());
         for (int i = 0; i < m_options.startupRuns; ++i) {
-            // Alternate who goes first, so neither always finds the caches warmer.
-            Finished a, b;
-            if (i % 2 == 0) {
-                b = runToEnd(bare, env, "startup-bare-" + platform);
-                a = runToEnd(probe, env, "startup-probe-" + platform);
-            } else {
-                a = runToEnd(probe, env, "startup-probe-" + platform);
-                b = runToEnd(bare, env, "startup-bare-" + platform);
+            // Rotate who goes first, so that none always finds the caches warmer.
+            for (size_t k = 0; k < programs.size(); ++k) {
+                const size_t p = (k + size_t(i)) % programs.size();
+                runs[p].push_back(runToEnd(programs[p], env, "startup-" + names[p] + "-" + platform));
             }
-            const double aMs = (number(a, "painted") - double(a.spawned)) / Ms;
-            const double bMs = (number(b, "painted") - double(b.spawned)) / Ms;
-            probeMs.push_back(aMs);
-            bareMs.push_back(bMs);
-            ratio.push_back(aMs / bMs);
-            pagesMs.push_back(number(a, "pages_ns") / Ms);
-            pagesAgainMs.push_back(number(a, "pages_again_ns") / Ms);
-            probeKb.push_back(number(a, "hwm_kb"));
-            bareKb.push_back(number(b, "hwm_kb"));
-            memRatio.push_back(number(a, "hwm_kb") / number(b, "hwm_kb"));
         }
-        m_table.add("start-up: exec to first frame, setup (ms)", platform, probeMs, 1);
-        m_table.add("start-up: exec to first frame, bare Qt (ms)", platform, bareMs, 1);
-        m_table.add("start-up: ratio setup / bare", platform, ratio, 2, "<= 1.20", atMost(ratio, 1.2));
-        m_table.add("twelve pages created, first set (ms)", platform, pagesMs, 2, "<= 15 ms",
-                    atMost(pagesMs, 15));
-        m_table.add("twelve pages created, second set (ms)", platform, pagesAgainMs, 2);
-        m_table.add("peak memory at first frame, setup (MiB)", platform, scaled(probeKb, 1.0 / 1024), 1);
-        m_table.add("peak memory at first frame, bare Qt (MiB)", platform, scaled(bareKb, 1.0 / 1024), 1);
-        m_table.add("peak memory: ratio setup / bare", platform, memRatio, 2, "<= 1.20",
-                    atMost(memRatio, 1.2));
+        const auto figure = [&](size_t p, const std::string& from, const std::string& to, double scale) {
+            std::vector<double> values;
+            for (const Finished& run : runs[p]) {
+                const double begin = from.empty() ? double(run.spawned) : number(run, from);
+                values.push_back((number(run, to) - begin) * scale);
+            }
+            return values;
+        };
+        const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
+            std::vector<double> values;
+            for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+                values.push_back(a[i] / b[i]);
+            return values;
+        };
+        const auto kb = [&](size_t p, const std::string& key) {
+            std::vector<double> values;
+            for (const Finished& run : runs[p])
+                values.push_back(number(run, key) / 1024);
+            return values;
+        };
+        const double ms = 1.0 / Ms;
+        const std::vector<double> setup = figure(0, "", "painted", ms);
+        const std::vector<double> bare = figure(1, "", "painted", ms);
+        const std::vector<double> label = figure(2, "", "painted", ms);
+        m_table.add("start-up: exec to first frame, setup (ms)", platform, setup, 1);
+        m_table.add("  exec to main()", platform, figure(0, "", "main_entered", ms), 1);
+        m_table.add("  QApplication", platform, figure(0, "main_entered", "application_made", ms), 1);
+        m_table.add("  InitialiseApplication", platform, figure(0, "application_made", "initialised", ms), 1);
+        m_table.add("  twelve pages", platform, figure(0, "initialised", "pages_made", ms), 1);
+        m_table.add("  show to first frame", platform, figure(0, "pages_made", "painted", ms), 1);
+        m_table.add("start-up: exec to first frame, bare Qt (ms)", platform, bare, 1);
+        m_table.add("  exec to main()", platform, figure(1, "", "main_entered", ms), 1);
+        m_table.add("  QApplication", platform, figure(1, "main_entered", "application_made", ms), 1);
+        m_table.add("  show to first frame", platform, figure(1, "application_made", "painted", ms), 1);
+        m_table.add("start-up: bare Qt with one label (ms)", platform, label, 1);
+        m_table.add("start-up: ratio setup / bare", platform, ratio(setup, bare), 2, "<= 1.20",
+                    atMost(ratio(setup, bare), 1.2));
+        m_table.add("start-up: ratio setup / bare with label", platform, ratio(setup, label), 2);
+
+        std::vector<double> pages, pagesAgain;
+        for (const Finished& run : runs[0]) {
+            pages.push_back(number(run, "pages_ns") / Ms);
+            pagesAgain.push_back(number(run, "pages_again_ns") / Ms);
+        }
+        m_table.add("twelve pages created, first set (ms)", platform, pages, 2, "<= 15 ms",
+                    atMost(pages, 15));
+        m_table.add("twelve pages created, second set (ms)", platform, pagesAgain, 2);
+
+        m_table.add("peak memory at first frame, setup (MiB)", platform, kb(0, "hwm_kb"), 1);
+        m_table.add("  private (MiB)", platform, kb(0, "anon_kb"), 1);
+        m_table.add("  mapped files (MiB)", platform, kb(0, "file_kb"), 1);
+        m_table.add("peak memory at first frame, bare Qt (MiB)", platform, kb(1, "hwm_kb"), 1);
+        m_table.add("  private (MiB)", platform, kb(1, "anon_kb"), 1);
+        m_table.add("  mapped files (MiB)", platform, kb(1, "file_kb"), 1);
+        m_table.add("peak memory, bare Qt with one label (MiB)", platform, kb(2, "hwm_kb"), 1);
+        m_table.add("peak memory: ratio setup / bare", platform, ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 2,
+                    "<= 1.20", atMost(ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 1.2));
+        m_table.add("peak memory: ratio setup / bare with label", platform,
+                    ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 2);
     }
 
     static std::vector<double> scaled(std::vector<double> values, double factor)
@@ -867,18 +915,20 @@ int main(int argc, char* argv[])
             options.treeRuns = std::max(1, std::atoi(value().c_str()));
         else if (arg == "--idle-seconds")
             options.idleSeconds = std::max(1, std::atoi(value().c_str()));
-        else if (arg == "--platforms") {
-            options.platforms.clear();
-            std::stringstream list(value());
-            for (std::string platform; std::getline(list, platform, ',');)
-                options.platforms.push_back(platform);
+        else if (arg == "--platforms" || arg == "--parts") {
+            std::vector<std::string>& list = arg == "--platforms" ? options.platforms : options.parts;
+            list.clear();
+            std::stringstream items(value());
+            for (std::string item; std::getline(items, item, ',');)
+                list.push_back(item);
         } else if (arg == "--keep")
             options.keep = true;
         else {
-            std::fprintf(stderr,
-                         "usage: %s --probe PATH --bare PATH [--platforms offscreen,xcb] [--startup-runs N]"
-                         " [--reps N] [--tree-runs N] [--idle-seconds N] [--keep]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s --probe PATH --bare PATH [--platforms offscreen,xcb] [--startup-runs N]"
+                " [--parts startup,timed,tree] [--reps N] [--tree-runs N] [--idle-seconds N] [--keep]\n",
+                argv[0]);
             return 2;
         }
     }

@@ -8,6 +8,7 @@
 //   brevix-bench-probe timing    run the first two timed screens; report when the start and customer
 //                                pages show, list the timers of the waiting customer page, then wait
 //   brevix-bench-probe progress  show the progress window; report every tick and the restart question
+//   brevix-bench-probe pages     create each page again, several times; report the best time of each
 //   brevix-bench-probe tree      show the component page; time the tree, the menu and a branch walk
 
 #include "app/Application.h"
@@ -16,6 +17,7 @@
 #include "pages/UReboot.h"
 #include "pages/Uprepear1.h"
 
+#include "ProbePages.h"
 #include "ProbeSupport.h"
 #include "ProbeTree.h"
 
@@ -84,8 +86,10 @@ int main(int argc, char* argv[])
 
     // From here to exec() as in the program's main().
     int argumentCount = 1;
+    const qint64 entered = monotonicNs();
     PrepareApplication();
     QApplication application(argumentCount, argv);
+    const qint64 applicationMade = monotonicNs();
     InitialiseApplication(application);
 
     const qint64 beforePages = monotonicNs();
@@ -93,9 +97,13 @@ int main(int argc, char* argv[])
     const qint64 afterPages = monotonicNs();
 
     if (std::strcmp(mode, "startup") == 0) {
-        FrameWatch::onFirstFrame(pages.fmPrepear1(), [&application, afterPages, beforePages] {
+        FrameWatch::onFirstFrame(pages.fmPrepear1(), [&, afterPages, beforePages] {
             report("painted", monotonicNs());
-            report("hwm_kb", statusKb("VmHWM:"));
+            reportMemory();
+            report("main_entered", entered);
+            report("application_made", applicationMade);
+            report("initialised", beforePages);
+            report("pages_made", afterPages);
             runStartup(application, afterPages - beforePages);
         });
         startAsProgram(application, pages);
@@ -133,6 +141,9 @@ int main(int argc, char* argv[])
         });
         report("progress_show", monotonicNs());
         pages.fmInstall()->Show();
+    } else if (std::strcmp(mode, "pages") == 0) {
+        pages.fmPrepear1()->Timer1->stop();
+        QTimer::singleShot(0, &pages, [&pages] { runPagesProbe(pages); });
     } else if (std::strcmp(mode, "tree") == 0) {
         pages.fmPrepear1()->Timer1->stop();
         QTimer::singleShot(0, &pages, [&pages] { runTreeProbe(pages); });

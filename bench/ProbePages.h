@@ -1,0 +1,7 @@
+#pragma once
+
+class PageRegistry;
+
+// Creates each page once more, several times over, and reports the best
+// time of each ("page <form name> <ns>"): where the creation time goes.
+void runPagesProbe(PageRegistry& pages);
