@@ -3,8 +3,10 @@
 #include "pages/AccessibleTexts.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TClassicStyle.h"
+#include "widgets/TPixelFont.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -32,7 +34,16 @@ void InitialiseApplication(QApplication& application) {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
 
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
+    const QString pageFont = QStringLiteral(":/fonts/ms_sans_serif.ttf");
+    if (application.devicePixelRatio() > 1.0) {
+        // Qt cannot enlarge a bitmap font: on a scaled screen the page font
+        // is its 13-pixel strike as outlines, which scale pixel for pixel.
+        QFile file(pageFont);
+        file.open(QIODevice::ReadOnly);
+        QFontDatabase::addApplicationFontFromData(OutlineFromBitmapStrike(file.readAll(), 13, 11));
+    } else {
+        QFontDatabase::addApplicationFont(pageFont);
+    }
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 

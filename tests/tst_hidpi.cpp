@@ -1,0 +1,419 @@
+#include "tests/support/TestSupport.h"
+
+#include "app/PageRegistry.h"
+#include "pages/UInstall5.h"
+#include "widgets/TImage.h"
+#include "widgets/TImageList.h"
+#include "widgets/TPage.h"
+#include "widgets/TTreeView.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QRegion>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <memory>
+
+// Runs with the screen scaled by the toolkit (QT_SCALE_FACTOR, or a screen of
+// 144 dots per inch, which must round to a factor of 2);
+// BREVIX_EXPECTED_RATIO names the whole factor every page must be drawn at.
+namespace {
+
+int expectedRatio()
+{
+    return qEnvironmentVariableIntValue("BREVIX_EXPECTED_RATIO");
+}
+
+// Colours of `area` of `image` (device pixels).
+QSet<QRgb> coloursIn(const QImage& image, const QRect& area)
+{
+    QSet<QRgb> colours;
+    const QRect rect = area.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            colours.insert(image.pixel(x, y) | 0xff000000u);
+    }
+    return colours;
+}
+
+// The palette's colours, and their inverses, which the focus rectangle uses.
+QSet<QRgb> paletteColours(const QPalette& palette)
+{
+    QSet<QRgb> colours;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QRgb colour = palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgb();
+            colours.insert(colour);
+            colours.insert(colour ^ 0x00ffffffu);
+        }
+    }
+    return colours;
+}
+
+// The part of a control that draws its caption: for a choice, what lies
+// beside its round indicator, which is drawn smoothed.
+QRect captionPart(QWidget* widget)
+{
+    if (auto* choice = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        option.text = choice->text();
+        return choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
+    }
+    return widget->rect();
+}
+
+// The bounding box of the pixels of `colour` within `area`.
+QRect inkBox(const QImage& image, QColor colour, const QRect& area)
+{
+    QRect box;
+    const QRect rect = area.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000u) == colour.rgb())
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Whether `picture`, enlarged r times with hard pixel edges, lies in `image`
+// with its top-left corner somewhere in `search`. Fully transparent pixels
+// of the picture may show anything.
+bool containsEnlarged(const QImage& image, const QImage& picture, int r, const QRect& search)
+{
+    const QImage enlarged = picture.convertToFormat(QImage::Format_ARGB32)
+                                .scaled(picture.size() * r, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int top = search.top(); top <= search.bottom(); ++top) {
+        for (int left = search.left(); left <= search.right(); ++left) {
+            bool match = true;
+            for (int y = 0; match && y < enlarged.height(); ++y) {
+                for (int x = 0; x < enlarged.width(); ++x) {
+                    const QRgb want = enlarged.pixel(x, y);
+                    if (qAlpha(want) == 0)
+                        continue;
+                    const QPoint at(left + x, top + y);
+                    if (!image.rect().contains(at) ||
+                        (image.pixel(at) | 0xff000000u) != (want | 0xff000000u)) {
+                        match = false;
+                        break;
+                    }
+                }
+            }
+            if (match)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestHighDpi final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void screenRatioIsWhole();
+    void pageScalesAsAWhole_data();
+    void pageScalesAsAWhole();
+    void picturePixelsBecomeBlocks_data();
+    void picturePixelsBecomeBlocks();
+    void treeImagesBecomeBlocks();
+    void liveControlsDrawnSharp_data();
+    void liveControlsDrawnSharp();
+    void textScalesWithTheScreen_data();
+    void textScalesWithTheScreen();
+
+private:
+    // The page shown as the program shows it, its timers held, drawn into
+    // an image of device pixels.
+    QImage showAndGrab(const QString& formName);
+
+    std::unique_ptr<PageRegistry> registry;
+};
+
+void TestHighDpi::init()
+{
+    registry = std::make_unique<PageRegistry>();
+    for (TPage* page : registry->pages()) {
+        for (QTimer* timer : page->findChildren<QTimer*>())
+            timer->stop();
+    }
+}
+
+void TestHighDpi::cleanup()
+{
+    registry.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
+}
+
+QImage TestHighDpi::showAndGrab(const QString& formName)
+{
+    TPage* page = registry->page(formName);
+    page->Show();
+    for (QTimer* timer : page->findChildren<QTimer*>())
+        timer->stop();
+    if (!QTest::qWaitForWindowExposed(page))
+        qWarning("%s was not exposed", qPrintable(formName));
+    return page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestHighDpi::screenRatioIsWhole()
+{
+    const int r = expectedRatio();
+    QVERIFY2(r >= 2, "BREVIX_EXPECTED_RATIO is not set");
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), qreal(r));
+    QCOMPARE(registry->pages().at(3)->devicePixelRatio(), qreal(r));
+}
+
+void TestHighDpi::pageScalesAsAWhole_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"fmPrepear1", "fmOnExit", "fmExit", "fmInstall1", "fmInstall2", "fmInstall3",
+                             "fmInstall4", "fmInstall5", "fmInstall", "fmReboot", "fmEnd", "fmFreeSpace"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void TestHighDpi::pageScalesAsAWhole()
+{
+    QFETCH(QString, form);
+    const int r = expectedRatio();
+    TPage* page = registry->page(form);
+    const QImage image = showAndGrab(form);
+
+    // Sizes and places stay those of the form description; the screen shows
+    // every one of them r times over.
+    QCOMPARE(page->size(), page->description().clientSize);
+    QCOMPARE(image.size(), page->description().clientSize * r);
+    QCOMPARE(page->windowHandle()->devicePixelRatio(), qreal(r));
+}
+
+void TestHighDpi::picturePixelsBecomeBlocks_data()
+{
+    pageScalesAsAWhole_data();
+}
+
+void TestHighDpi::picturePixelsBecomeBlocks()
+{
+    QFETCH(QString, form);
+    const int r = expectedRatio();
+    TPage* page = registry->page(form);
+    const QImage image = showAndGrab(form);
+    const QRgb face = page->palette().color(QPalette::Window).rgb();
+
+    int checked = 0;
+    for (TImage* picture : page->findChildren<TImage*>(Qt::FindDirectChildrenOnly)) {
+        if (!picture->isVisible())
+            continue;
+        // What the live controls leave of the picture.
+        QRegion shown = QRegion(picture->geometry()).intersected(page->rect());
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != picture && control->isVisible() && !qobject_cast<TImage*>(control))
+                shown -= control->geometry();
+        }
+        const QImage bitmap = picture->picture();
+        const QRgb transparent = picture->TransparentColor().rgb();
+        for (const QRect& rect : shown) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    const QPoint inBitmap = QPoint(x, y) - picture->pos();
+                    QRgb want = face;
+                    if (bitmap.rect().contains(inBitmap)) {
+                        const QRgb pixel = bitmap.pixel(inBitmap) | 0xff000000u;
+                        if (!picture->Transparent() || pixel != (transparent | 0xff000000u))
+                            want = pixel;
+                    }
+                    for (int dy = 0; dy < r; ++dy) {
+                        for (int dx = 0; dx < r; ++dx) {
+                            const QRgb got = image.pixel(x * r + dx, y * r + dy) | 0xff000000u;
+                            if (got != want) {
+                                QFAIL(qPrintable(QStringLiteral("%1 at (%2, %3), device pixel (+%4, +%5): "
+                                                                "#%6 instead of #%7")
+                                                     .arg(picture->objectName())
+                                                     .arg(x)
+                                                     .arg(y)
+                                                     .arg(dx)
+                                                     .arg(dy)
+                                                     .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                                                     .arg(want & 0xffffff, 6, 16, QLatin1Char('0'))));
+                            }
+                        }
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
+void TestHighDpi::treeImagesBecomeBlocks()
+{
+    const int r = expectedRatio();
+    TfmInstall5* page = registry->fmInstall5();
+    TTreeView* tree = page->TreeView1;
+    page->Node(0)->setExpanded(true);
+    const QImage image = showAndGrab(page->objectName());
+
+    int rows = 0;
+    for (QTreeWidgetItem* node = page->Node(0); node; node = tree->itemBelow(node)) {
+        const QRect row = tree->visualItemRect(node);
+        if (row.isEmpty())
+            break;
+        const QPoint topLeft = tree->viewport()->mapTo(page, row.topLeft());
+        const QImage picture = tree->Images()->pixmap(tree->ImageIndex(node)).toImage();
+        // The image starts somewhere in the row; it fills the row's height.
+        const QRect search(topLeft.x() * r, topLeft.y() * r, row.width() * r,
+                           qMax(1, (row.height() - picture.height()) * r + 1));
+        QVERIFY2(containsEnlarged(image, picture, r, search),
+                 qPrintable(QStringLiteral("the image of \"%1\" is not drawn in sharp %2 × %2 blocks")
+                                .arg(node->text(0))
+                                .arg(r)));
+        ++rows;
+    }
+    QCOMPARE(rows, 8);
+}
+
+void TestHighDpi::liveControlsDrawnSharp_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("cancel button") << "fmInstall1"
+                                   << "btnCancel";
+    QTest::newRow("disabled next button") << "fmInstall1"
+                                          << "btnNext";
+    QTest::newRow("accept choice") << "fmInstall3"
+                                   << "RadioButton1";
+    QTest::newRow("folder field") << "fmInstall4"
+                                  << "edPath";
+    QTest::newRow("volume table") << "fmInstall4"
+                                  << "ListView1";
+    QTest::newRow("component tree") << "fmInstall5"
+                                    << "TreeView1";
+    QTest::newRow("preparation label") << "fmPrepear1"
+                                       << "Label1";
+    QTest::newRow("question yes") << "fmOnExit"
+                                  << "Button2";
+}
+
+void TestHighDpi::liveControlsDrawnSharp()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    const int r = expectedRatio();
+    TPage* page = registry->page(form);
+    auto* widget = page->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QImage image = showAndGrab(form);
+    const QRect part = captionPart(widget);
+    const QRect area((widget->pos() + part.topLeft()) * r, part.size() * r);
+
+    // Drawn without blending: every colour is one the control paints with.
+    QSet<QRgb> allowed = paletteColours(widget->palette());
+    if (auto* tree = qobject_cast<TTreeView*>(widget)) {
+        for (int i = 0; i < tree->Images()->Count(); ++i)
+            allowed += coloursIn(tree->Images()->pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),
+                                 QRect(QPoint(), tree->Images()->imageSize()));
+    }
+    if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
+        for (QTreeWidgetItemIterator it(view); *it; ++it) {
+            const QImage icon = (*it)->icon(0).pixmap(view->iconSize()).toImage();
+            allowed += coloursIn(icon.convertToFormat(QImage::Format_RGB32), icon.rect());
+        }
+    }
+    const QSet<QRgb> blended = coloursIn(image, area) - allowed;
+    QStringList names;
+    for (QRgb colour : blended)
+        names.append(QStringLiteral("#%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0')));
+    QVERIFY2(blended.isEmpty(), qPrintable(names.join(QLatin1Char(' '))));
+}
+
+void TestHighDpi::textScalesWithTheScreen_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("wholly");
+
+    QTest::newRow("preparation label") << "fmPrepear1"
+                                       << "Label1" << true;
+    QTest::newRow("progress label") << "fmInstall"
+                                    << "Label1" << true;
+    QTest::newRow("cancel button") << "fmInstall1"
+                                   << "btnCancel" << false;
+    QTest::newRow("yes button with accelerator") << "fmOnExit"
+                                                 << "Button2" << false;
+    QTest::newRow("accept choice") << "fmInstall3"
+                                   << "RadioButton1" << false;
+    QTest::newRow("folder field") << "fmInstall4"
+                                  << "edPath" << false;
+}
+
+void TestHighDpi::textScalesWithTheScreen()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(bool, wholly);
+    const int r = expectedRatio();
+    TPage* page = registry->page(form);
+    auto* widget = page->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->show();
+    QImage scaled = showAndGrab(form).copy(QRect(widget->pos() * r, widget->size() * r));
+    scaled.setDevicePixelRatio(1);
+
+    // The same control drawn one pixel for one.
+    QImage single(widget->size(), QImage::Format_RGB32);
+    single.setDevicePixelRatio(1);
+    widget->render(&single);
+    single = single.convertToFormat(QImage::Format_RGB32);
+
+    if (wholly) {
+        // A label is its text on the face: the enlargement of its 1:1 picture.
+        QCOMPARE(scaled, single.scaled(single.size() * r, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        return;
+    }
+    // The caption's letters, inside the control's bevel, are r times as large
+    // and stand r times as far from the control's corner; where the toolkit
+    // places a line of text or an underline, it may round to a neighbouring
+    // screen pixel.
+    const QColor text = widget->palette().color(widget->foregroundRole());
+    const QRect inner = captionPart(widget).adjusted(3, 3, -3, -3);
+    const QRect ink = inkBox(single, text, inner);
+    QVERIFY(!ink.isEmpty());
+    const QRect got = inkBox(scaled, text, QRect(inner.topLeft() * r, inner.size() * r));
+    const QRect want(ink.topLeft() * r, ink.size() * r);
+    const QString message = QStringLiteral("letters at %1, %2 size %3 × %4 instead of %5, %6 size %7 × %8")
+                                .arg(got.x())
+                                .arg(got.y())
+                                .arg(got.width())
+                                .arg(got.height())
+                                .arg(want.x())
+                                .arg(want.y())
+                                .arg(want.width())
+                                .arg(want.height());
+    for (const auto& [have, should] :
+         {std::pair(got.left(), want.left()), std::pair(got.top(), want.top()),
+          std::pair(got.right(), want.right()), std::pair(got.bottom(), want.bottom())})
+        QVERIFY2(qAbs(have - should) < r, qPrintable(message));
+}
+
+int main(int argc, char** argv)
+{
+    PrepareApplication();
+    QApplication app(argc, argv);
+    InitialiseApplication(app);
+    TestHighDpi tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_hidpi.moc"

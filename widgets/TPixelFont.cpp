@@ -1,0 +1,420 @@
+#include "widgets/TPixelFont.h"
+
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+
+// Font units per strike pixel.
+constexpr int Unit = 64;
+
+quint8 u8(const QByteArray& data, qsizetype at)
+{
+    return at >= 0 && at < data.size() ? quint8(data.at(at)) : 0;
+}
+
+qint8 s8(const QByteArray& data, qsizetype at)
+{
+    return qint8(u8(data, at));
+}
+
+quint16 u16(const QByteArray& data, qsizetype at)
+{
+    return quint16(u8(data, at) << 8 | u8(data, at + 1));
+}
+
+quint32 u32(const QByteArray& data, qsizetype at)
+{
+    return quint32(u16(data, at)) << 16 | u16(data, at + 2);
+}
+
+void put16(QByteArray& data, int value)
+{
+    data.append(char((value >> 8) & 0xff));
+    data.append(char(value & 0xff));
+}
+
+void put32(QByteArray& data, quint32 value)
+{
+    put16(data, int(value >> 16));
+    put16(data, int(value & 0xffff));
+}
+
+void set16(QByteArray& data, qsizetype at, int value)
+{
+    if (at + 1 >= data.size())
+        return;
+    data[at] = char((value >> 8) & 0xff);
+    data[at + 1] = char(value & 0xff);
+}
+
+void set32(QByteArray& data, qsizetype at, quint32 value)
+{
+    set16(data, at, int(value >> 16));
+    set16(data, at + 2, int(value & 0xffff));
+}
+
+quint32 checksum(const QByteArray& data)
+{
+    quint32 sum = 0;
+    for (qsizetype at = 0; at < data.size(); at += 4)
+        sum += u32(data, at);
+    return sum;
+}
+
+// The tables of a TrueType file by tag; empty when the file is damaged.
+QHash<QByteArray, QByteArray> readTables(const QByteArray& font)
+{
+    QHash<QByteArray, QByteArray> tables;
+    const int count = u16(font, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        const quint32 offset = u32(font, entry + 8);
+        const quint32 length = u32(font, entry + 12);
+        if (entry + 16 > font.size() || qsizetype(offset) + qsizetype(length) > font.size())
+            return {};
+        tables.insert(font.mid(entry, 4), font.mid(offset, length));
+    }
+    return tables;
+}
+
+struct TGlyph {
+    int advance = 0;
+    int bearingX = 0; // from the origin to the bitmap's left edge
+    int bearingY = 0; // from the baseline up to the bitmap's top edge
+    int width = 0;
+    int height = 0;
+    QList<bool> pixels; // row by row from the top
+};
+
+// Metrics as an image or index table stores them, then the image itself.
+qsizetype readMetrics(const QByteArray& data, qsizetype at, bool big, TGlyph& glyph)
+{
+    glyph.height = u8(data, at);
+    glyph.width = u8(data, at + 1);
+    glyph.bearingX = s8(data, at + 2);
+    glyph.bearingY = s8(data, at + 3);
+    glyph.advance = u8(data, at + 4);
+    return at + (big ? 8 : 5);
+}
+
+void readImage(const QByteArray& data, qsizetype at, bool byteAligned, TGlyph& glyph)
+{
+    glyph.pixels.fill(false, qsizetype(glyph.width) * glyph.height);
+    const qsizetype rowBytes = (glyph.width + 7) / 8;
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const qsizetype bit = byteAligned ? y * rowBytes * 8 + x : qsizetype(y) * glyph.width + x;
+            if (u8(data, at + bit / 8) & (0x80 >> (bit % 8)))
+                glyph.pixels[qsizetype(y) * glyph.width + x] = true;
+        }
+    }
+}
+
+// Reads one glyph image of the given image format; false for formats that
+// carry no bitmap of their own.
+bool readGlyph(const QByteArray& ebdt, qsizetype at, int imageFormat, TGlyph& glyph)
+{
+    switch (imageFormat) {
+    case 1:
+    case 2:
+        readImage(ebdt, readMetrics(ebdt, at, false, glyph), imageFormat == 1, glyph);
+        return true;
+    case 6:
+    case 7:
+        readImage(ebdt, readMetrics(ebdt, at, true, glyph), imageFormat == 6, glyph);
+        return true;
+    }
+    return false;
+}
+
+struct TStrike {
+    int ascent = 0;
+    int descent = 0; // negative: below the baseline
+    std::map<int, TGlyph> glyphs;
+};
+
+bool readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixels, TStrike& strike)
+{
+    const quint32 sizes = u32(eblc, 4);
+    for (quint32 s = 0; s < sizes; ++s) {
+        const qsizetype record = 8 + 48 * qsizetype(s);
+        if (u8(eblc, record + 45) != pixels)
+            continue;
+        strike.ascent = s8(eblc, record + 16);
+        strike.descent = s8(eblc, record + 17);
+        const qsizetype array = u32(eblc, record);
+        const quint32 subtables = u32(eblc, record + 8);
+        for (quint32 k = 0; k < subtables; ++k) {
+            const int first = u16(eblc, array + 8 * k);
+            const int last = u16(eblc, array + 8 * k + 2);
+            const qsizetype header = array + u32(eblc, array + 8 * k + 4);
+            const int indexFormat = u16(eblc, header);
+            const int imageFormat = u16(eblc, header + 2);
+            const qsizetype images = u32(eblc, header + 4);
+            for (int g = first; g <= last && g >= 0; ++g) {
+                const int i = g - first;
+                TGlyph glyph;
+                bool found = false;
+                if (indexFormat == 1 || indexFormat == 3) {
+                    const bool wide = indexFormat == 1;
+                    const qsizetype entry = header + 8 + qsizetype(i) * (wide ? 4 : 2);
+                    const qsizetype begin = wide ? u32(eblc, entry) : u16(eblc, entry);
+                    const qsizetype end = wide ? u32(eblc, entry + 4) : u16(eblc, entry + 2);
+                    found = end > begin && readGlyph(ebdt, images + begin, imageFormat, glyph);
+                } else if (indexFormat == 2 && imageFormat == 5) {
+                    const qsizetype size = u32(eblc, header + 8);
+                    readMetrics(eblc, header + 12, true, glyph);
+                    readImage(ebdt, images + size * i, false, glyph);
+                    found = true;
+                }
+                if (found)
+                    strike.glyphs[g] = glyph;
+            }
+        }
+        return !strike.glyphs.empty();
+    }
+    return false;
+}
+
+struct TBox {
+    int xMin = 0;
+    int yMin = 0;
+    int xMax = 0;
+    int yMax = 0;
+    bool empty = true;
+
+    void add(int x, int y)
+    {
+        if (empty) {
+            xMin = xMax = x;
+            yMin = yMax = y;
+            empty = false;
+            return;
+        }
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    }
+};
+
+// A simple TrueType glyph of squares: one clockwise rectangle for each run
+// of set pixels in a row. Returns the glyph's points and contours too.
+QByteArray outlineGlyph(const TGlyph& glyph, TBox& box, int& points, int& contours)
+{
+    QList<std::array<int, 4>> rectangles; // left, top, right, bottom in units
+    for (int y = 0; y < glyph.height; ++y) {
+        int x = 0;
+        while (x < glyph.width) {
+            if (!glyph.pixels[qsizetype(y) * glyph.width + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < glyph.width && glyph.pixels[qsizetype(y) * glyph.width + x])
+                ++x;
+            const int top = (glyph.bearingY - y) * Unit;
+            rectangles.append(
+                {(glyph.bearingX + start) * Unit, top, (glyph.bearingX + x) * Unit, top - Unit});
+        }
+    }
+    contours = int(rectangles.size());
+    points = 4 * contours;
+    if (rectangles.isEmpty())
+        return {};
+
+    TBox own;
+    for (const auto& r : rectangles) {
+        own.add(r[0], r[1]);
+        own.add(r[2], r[3]);
+    }
+    box.add(own.xMin, own.yMin);
+    box.add(own.xMax, own.yMax);
+
+    QByteArray data;
+    put16(data, contours);
+    put16(data, own.xMin);
+    put16(data, own.yMin);
+    put16(data, own.xMax);
+    put16(data, own.yMax);
+    for (int c = 0; c < contours; ++c)
+        put16(data, 4 * c + 3);
+    put16(data, 0); // no instructions
+    for (int p = 0; p < points; ++p)
+        data.append(char(0x01)); // on the curve, two-byte coordinates
+    // Clockwise with y up: top left, top right, bottom right, bottom left.
+    int last = 0;
+    for (const auto& r : rectangles) {
+        for (int x : {r[0], r[2], r[2], r[0]}) {
+            put16(data, x - last);
+            last = x;
+        }
+    }
+    last = 0;
+    for (const auto& r : rectangles) {
+        for (int y : {r[1], r[1], r[3], r[3]}) {
+            put16(data, y - last);
+            last = y;
+        }
+    }
+    while (data.size() % 4)
+        data.append('\0');
+    return data;
+}
+
+QByteArray writeFont(const std::map<QByteArray, QByteArray>& tables)
+{
+    const int count = int(tables.size());
+    int power = 1;
+    int log = 0;
+    while (power * 2 <= count) {
+        power *= 2;
+        ++log;
+    }
+    QByteArray font;
+    put32(font, 0x00010000);
+    put16(font, count);
+    put16(font, power * 16);
+    put16(font, log);
+    put16(font, count * 16 - power * 16);
+    qsizetype offset = 12 + 16 * qsizetype(count);
+    QByteArray body;
+    qsizetype headAt = -1;
+    for (const auto& [tag, data] : tables) {
+        QByteArray padded = data;
+        while (padded.size() % 4)
+            padded.append('\0');
+        font.append(tag);
+        put32(font, checksum(padded));
+        put32(font, quint32(offset + body.size()));
+        put32(font, quint32(data.size()));
+        if (tag == "head")
+            headAt = offset + body.size();
+        body.append(padded);
+    }
+    font.append(body);
+    if (headAt >= 0)
+        set32(font, headAt + 8, 0xB1B0AFBAu - checksum(font));
+    return font;
+}
+
+} // namespace
+
+QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels)
+{
+    const QHash<QByteArray, QByteArray> tables = readTables(font);
+    for (const char* needed : {"EBLC", "EBDT", "cmap", "head", "hhea", "maxp", "name"}) {
+        if (!tables.contains(needed))
+            return {};
+    }
+    TStrike strike;
+    if (!readStrike(tables.value("EBLC"), tables.value("EBDT"), strikePixels, strike))
+        return {};
+
+    const QByteArray& oldHead = tables.value("head");
+    const int oldUnitsPerEm = std::max<int>(1, u16(oldHead, 18));
+    const int unitsPerEm = emPixels * Unit;
+    const int glyphCount = u16(tables.value("maxp"), 4);
+
+    QByteArray glyf;
+    QByteArray loca;
+    QByteArray hmtx;
+    TBox box;
+    int maxPoints = 0;
+    int maxContours = 0;
+    int maxAdvance = 0;
+    int minLeft = 0;
+    int minRight = 0;
+    int maxExtent = 0;
+    for (int g = 0; g < glyphCount; ++g) {
+        put32(loca, quint32(glyf.size()));
+        const auto found = strike.glyphs.find(g);
+        const TGlyph glyph = found == strike.glyphs.end() ? TGlyph() : found->second;
+        int points = 0;
+        int contours = 0;
+        TBox own;
+        glyf.append(outlineGlyph(glyph, own, points, contours));
+        maxPoints = std::max(maxPoints, points);
+        maxContours = std::max(maxContours, contours);
+        const int advance = glyph.advance * Unit;
+        maxAdvance = std::max(maxAdvance, advance);
+        put16(hmtx, advance);
+        put16(hmtx, own.empty ? 0 : own.xMin);
+        if (!own.empty) {
+            box.add(own.xMin, own.yMin);
+            box.add(own.xMax, own.yMax);
+            minLeft = std::min(minLeft, own.xMin);
+            minRight = std::min(minRight, advance - own.xMax);
+            maxExtent = std::max(maxExtent, own.xMax);
+        }
+    }
+    put32(loca, quint32(glyf.size()));
+
+    const int ascent = strike.ascent * Unit;
+    const int descent = strike.descent * Unit;
+
+    QByteArray head = oldHead;
+    set32(head, 8, 0);
+    set16(head, 18, unitsPerEm);
+    set16(head, 36, box.xMin);
+    set16(head, 38, box.yMin);
+    set16(head, 40, box.xMax);
+    set16(head, 42, box.yMax);
+    set16(head, 46, emPixels); // smallest readable size
+    set16(head, 50, 1);        // long offsets in loca
+
+    QByteArray hhea = tables.value("hhea");
+    set16(hhea, 4, ascent);
+    set16(hhea, 6, descent);
+    set16(hhea, 8, 0);
+    set16(hhea, 10, maxAdvance);
+    set16(hhea, 12, minLeft);
+    set16(hhea, 14, minRight);
+    set16(hhea, 16, maxExtent);
+    set16(hhea, 34, glyphCount);
+
+    QByteArray maxp;
+    put32(maxp, 0x00010000);
+    put16(maxp, glyphCount);
+    put16(maxp, maxPoints);
+    put16(maxp, maxContours);
+    put16(maxp, 0); // composite points
+    put16(maxp, 0); // composite contours
+    put16(maxp, 2); // zones
+    for (int i = 0; i < 8; ++i)
+        put16(maxp, 0); // no hinting programs of any kind
+
+    std::map<QByteArray, QByteArray> out{{"cmap", tables.value("cmap")},
+                                         {"glyf", glyf},
+                                         {"head", head},
+                                         {"hhea", hhea},
+                                         {"hmtx", hmtx},
+                                         {"loca", loca},
+                                         {"maxp", maxp},
+                                         {"name", tables.value("name")}};
+    const auto rescale = [&](int value) { return value * unitsPerEm / oldUnitsPerEm; };
+    if (tables.contains("OS/2")) {
+        QByteArray os2 = tables.value("OS/2");
+        set16(os2, 2, rescale(qint16(u16(os2, 2))));
+        set16(os2, 68, ascent);
+        set16(os2, 70, descent);
+        set16(os2, 72, 0);
+        set16(os2, 74, ascent);
+        set16(os2, 76, -descent);
+        out["OS/2"] = os2;
+    }
+    if (tables.contains("post")) {
+        // The underline as Qt draws it under the bitmap strike: two pixels
+        // thick, one pixel below the baseline.
+        QByteArray post = tables.value("post");
+        set16(post, 8, -3 * Unit / 2);
+        set16(post, 10, 2 * Unit);
+        out["post"] = post;
+    }
+    return writeFont(out);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+// The page font is a bitmap font. Qt draws the glyphs of a bitmap font at
+// their own size whatever the screen's scale, so on a screen scaled by 2 its
+// text came out half as large as its spacing. This turns one bitmap strike
+// of such a font into an outline font whose glyphs are the strike's pixels
+// as squares: drawn at an em of `emPixels`, it gives exactly the strike's
+// pixels, and at any whole multiple of that each pixel becomes a sharp
+// block, as the page pictures do.
+//
+// `font` is the TrueType file with the strike of height `strikePixels`;
+// returns a TrueType file with the same names and character map, or an
+// empty array when the font has no such strike.
+QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels);
