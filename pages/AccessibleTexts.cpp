@@ -2,8 +2,10 @@
 
 #include "pages/UInstall5.h"
 #include "widgets/TAccessibility.h"
+#include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
 
+#include <QAction>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
@@ -83,6 +85,20 @@ void describeComponents(TfmInstall5* page, TTreeView* tree)
     });
 }
 
+// Which install state each item of the install-state menu draws; the
+// separators draw none.
+constexpr std::array<int, 9> CaptionOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
+
+void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
+{
+    const QList<QAction*>& items = menu->Items();
+    for (int i = 0; i < int(items.size()) && i < int(CaptionOfMenuItem.size()); ++i) {
+        if (CaptionOfMenuItem[i] >= 0)
+            items[i]->setProperty(MenuItemTextProperty,
+                                  page->InstallStateCaptions[CaptionOfMenuItem[i]].trimmed());
+    }
+}
+
 } // namespace
 
 void DescribeForAssistiveTechnology(QWidget* widget)
@@ -101,4 +117,8 @@ void DescribeForAssistiveTechnology(QWidget* widget)
     auto* tree = qobject_cast<TTreeView*>(widget);
     if (page && tree && tree == page->TreeView1)
         describeComponents(page, tree);
+    auto* menu = qobject_cast<TRxPopupMenu*>(widget);
+    auto* menuPage = menu ? qobject_cast<TfmInstall5*>(menu->parentWidget()) : nullptr;
+    if (menuPage && menu == menuPage->RxPopupMenu1)
+        describeMenu(menuPage, menu);
 }

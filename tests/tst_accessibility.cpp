@@ -7,6 +7,7 @@
 #include "widgets/TAccessibility.h"
 #include "widgets/TEdit.h"
 #include "widgets/TPage.h"
+#include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,7 @@ private slots:
 
     void treeNodes();
     void treeNodeFollowsInstallState();
+    void installStateMenu();
     void abortQuestionIsAnnouncedAsDialog();
 
 private:
@@ -397,6 +399,51 @@ void TestAccessibility::treeNodeFollowsInstallState()
         const QString expected = nodeDescription(4, ComponentLevels[i] - '0');
         QVERIFY2(items[i]->text(QAccessible::Description) == expected, qPrintable(QString::number(i)));
     }
+}
+
+void TestAccessibility::installStateMenu()
+{
+    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    expandBranches(page);
+    page->TreeView1->setCurrentItem(page->Node(2));
+    TRxPopupMenu* menu = page->RxPopupMenu1;
+    menu->Popup(page->x() + 300, page->y() + 100);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    QAccessibleInterface* iface = accessible(menu);
+    QCOMPARE(iface->role(), QAccessible::PopupMenu);
+    const QStringList names = {QStringLiteral("Запускать с моего компьютера"),
+                               QStringLiteral("Запускать всё с моего компьютера"),
+                               QString(),
+                               QStringLiteral("Запускать с компакт-диска"),
+                               QStringLiteral("Запускать всё с компакт-диска"),
+                               QString(),
+                               QStringLiteral("Устанавливать при первом вызове"),
+                               QString(),
+                               QStringLiteral("Компонент недоступен")};
+    QCOMPARE(iface->childCount(), int(names.size()));
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* item = iface->child(i);
+        QCOMPARE(item->role(), names[i].isEmpty() ? QAccessible::Separator : QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), names[i]);
+        QCOMPARE(item->parent()->object(), menu);
+        QCOMPARE(iface->indexOfChild(item), i);
+        QVERIFY(menu->rect().contains(menu->mapFromGlobal(item->rect().center())));
+    }
+
+    // The keyboard highlight is the item that has the focus.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(iface->focusChild());
+    QCOMPARE(iface->focusChild()->text(QAccessible::Name), names[0]);
+    QVERIFY(iface->focusChild()->state().focused);
+
+    // Choosing an item through its action works as clicking it.
+    QAccessibleInterface* unavailable = iface->child(8);
+    QVERIFY(unavailable->actionInterface());
+    unavailable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(treeItems(accessible(page->TreeView1)).at(2)->text(QAccessible::Description),
+             nodeDescription(2, 2));
 }
 
 void TestAccessibility::abortQuestionIsAnnouncedAsDialog()

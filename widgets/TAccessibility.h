@@ -20,5 +20,9 @@ void InstallAccessibility(std::function<void(QWidget*)> describe);
 // `role` of a node changes.
 void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
 
+// The property of an owner-drawn menu's item that holds the text the item
+// shows, for screen readers; its caption may be blanks that only size it.
+inline constexpr char MenuItemTextProperty[] = "menuItemText";
+
 // A caption as it reads: "&" marks an accelerator and "&&" stands for "&".
 QString CaptionText(const QString& caption);
