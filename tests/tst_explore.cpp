@@ -378,7 +378,7 @@ QString pathText(const Path& path)
     QStringList steps;
     for (const Action& action : path)
         steps << action.text();
-    return steps.isEmpty() ? QStringLiteral("(start)") : steps.join(QLatin1String(" → "));
+    return steps.isEmpty() ? QStringLiteral("(start)") : steps.join(QLatin1String(" > "));
 }
 
 } // namespace
