@@ -5,6 +5,7 @@
 #include "widgets/TImage.h"
 #include "widgets/TImageList.h"
 #include "widgets/TPage.h"
+#include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
 
 #include <QGuiApplication>
@@ -127,6 +128,7 @@ private slots:
     void picturePixelsBecomeBlocks_data();
     void picturePixelsBecomeBlocks();
     void treeImagesBecomeBlocks();
+    void menuIconsBecomeBlocks();
     void liveControlsDrawnSharp_data();
     void liveControlsDrawnSharp();
     void textScalesWithTheScreen_data();
@@ -280,6 +282,32 @@ void TestHighDpi::treeImagesBecomeBlocks()
         ++rows;
     }
     QCOMPARE(rows, 8);
+}
+
+void TestHighDpi::menuIconsBecomeBlocks()
+{
+    const int r = expectedRatio();
+    TfmInstall5* page = registry->fmInstall5();
+    showAndGrab(page->objectName());
+    TRxPopupMenu* menu = page->RxPopupMenu1;
+    menu->Popup(page->x() + 200, page->y() + 100);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // The first item highlighted, the others plain.
+    QTest::keyClick(menu, Qt::Key_Down);
+    const QImage image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const int items[] = {0, 1, 3, 4, 6, 8};
+    for (int icon = 0; icon < 6; ++icon) {
+        const TImage* picture = icon == 0 ? page->HighlightedMenuIcons[icon] : page->MenuIcons[icon];
+        const QRect item =
+            menu->ItemRect(items[icon]).translated(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
+        const QRect search(item.topLeft() * r, QSize(2 * r, r));
+        QVERIFY2(
+            containsEnlarged(image, picture->renderedPicture().toImage(), r, search),
+            qPrintable(
+                QStringLiteral("%1 is not drawn in sharp %2 × %2 blocks").arg(picture->objectName()).arg(r)));
+    }
+    menu->close();
 }
 
 void TestHighDpi::liveControlsDrawnSharp_data()
