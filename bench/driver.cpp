@@ -633,6 +633,7 @@ private:
         m_table.add("twelve pages created, first set (ms)", platform, pages, 2, "<= 15 ms",
                     atMost(pages, 15));
         m_table.add("twelve pages created, second set (ms)", platform, pagesAgain, 2);
+        runPages(platform, env);
 
         m_table.add("peak memory at first frame, setup (MiB)", platform, kb(0, "hwm_kb"), 1);
         m_table.add("  private (MiB)", platform, kb(0, "anon_kb"), 1);
@@ -645,6 +646,46 @@ private:
                     "<= 1.20", atMost(ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 1.2));
         m_table.add("peak memory: ratio setup / bare with label", platform,
                     ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 2);
+    }
+
+    // Where the creation time goes: the set with the accessibility bridge
+    // already up, and each page on its own (best of several, warm).
+    void runPages(const std::string& platform, const Env& env)
+    {
+        std::vector<double> set;
+        std::map<std::string, std::vector<double>> each;
+        std::vector<std::string> order;
+        for (int i = 0; i < std::max(3, m_options.startupRuns / 3); ++i) {
+            std::unique_ptr<Child> child =
+                Child::spawn({m_options.probe, "pages"}, env, log("pages-" + platform));
+            if (!child)
+                return;
+            std::string line;
+            const int64_t deadline = nowNs() + 30 * Second;
+            while (child->readLine(line, deadline)) {
+                std::string rest;
+                const std::string key = splitKey(line, rest);
+                if (key == "pages_ns")
+                    set.push_back(std::atof(rest.c_str()) / Ms);
+                if (key == "page") {
+                    const std::string name = rest.substr(0, rest.find(' '));
+                    if (each.find(name) == each.end())
+                        order.push_back(name);
+                    each[name].push_back(std::atof(rest.substr(rest.find(' ') + 1).c_str()) / Ms);
+                }
+            }
+            child->kill(SIGKILL);
+            child->reap();
+        }
+        m_table.add("  with the accessibility bridge already up", platform, set, 2);
+        std::string list;
+        for (const std::string& name : order) {
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "%s %.2f", name.c_str(), statsOf(each[name]).median);
+            list += (list.empty() ? "" : ", ") + std::string(figure);
+        }
+        if (!list.empty())
+            m_table.note(platform + ": each page alone, warm (ms): " + list);
     }
 
     static std::vector<double> scaled(std::vector<double> values, double factor)

@@ -8,7 +8,8 @@
 //   brevix-bench-probe timing    run the first two timed screens; report when the start and customer
 //                                pages show, list the timers of the waiting customer page, then wait
 //   brevix-bench-probe progress  show the progress window; report every tick and the restart question
-//   brevix-bench-probe pages     create each page again, several times; report the best time of each
+//   brevix-bench-probe pages     with the accessibility bridge started first, create the page set, then
+//                                each page again, several times; report the best time of each
 //   brevix-bench-probe tree      show the component page; time the tree, the menu and a branch walk
 
 #include "app/Application.h"
@@ -22,6 +23,7 @@
 #include "ProbeTree.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QProgressBar>
 #include <QTimer>
@@ -92,6 +94,11 @@ int main(int argc, char* argv[])
     const qint64 applicationMade = monotonicNs();
     InitialiseApplication(application);
 
+    // Any window shown starts the platform's accessibility bridge; the
+    // pages figures start it first, to tell the pages' own cost from it.
+    if (std::strcmp(mode, "pages") == 0)
+        QAccessible::isActive();
+
     const qint64 beforePages = monotonicNs();
     PageRegistry pages;
     const qint64 afterPages = monotonicNs();
@@ -143,6 +150,7 @@ int main(int argc, char* argv[])
         pages.fmInstall()->Show();
     } else if (std::strcmp(mode, "pages") == 0) {
         pages.fmPrepear1()->Timer1->stop();
+        report("pages_ns", afterPages - beforePages);
         QTimer::singleShot(0, &pages, [&pages] { runPagesProbe(pages); });
     } else if (std::strcmp(mode, "tree") == 0) {
         pages.fmPrepear1()->Timer1->stop();
