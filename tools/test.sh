@@ -7,3 +7,8 @@ sh tools/deps.sh $BUILD_PACKAGES $TEST_PACKAGES
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVIX_TOOLS=OFF
 cmake --build build-test --parallel "$(nproc)"
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+# The in-process suites once more, built with the address, leak and
+# undefined-behaviour sanitizers; the black-box and package runs are left out.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVIX_TOOLS=OFF -DBREVIX_SANITIZE=ON
+cmake --build build-asan --parallel "$(nproc)"
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -LE 'blackbox|package'
