@@ -12,8 +12,9 @@ int main(int, char* argv[]) {
     InitialiseApplication(application);
 
     PageRegistry pages;
-    QObject::connect(&pages, &PageRegistry::terminateRequested, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // Ends the message loop as it stands: quit() would first ask every shown
+    // window to close, and a page may refuse.
+    QObject::connect(&pages, &PageRegistry::terminateRequested, &application, [] { QCoreApplication::exit(0); });
     pages.fmPrepear1()->Show();
     return application.exec();
 }

@@ -37,8 +37,7 @@ namespace {
 // What the program's own main() does after creating the pages.
 void startAsProgram(QApplication& application, PageRegistry& pages)
 {
-    QObject::connect(&pages, &PageRegistry::terminateRequested, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&pages, &PageRegistry::terminateRequested, &application, [] { QCoreApplication::exit(0); });
     pages.fmPrepear1()->Show();
 }
 
@@ -128,8 +127,8 @@ int main(int argc, char* argv[])
         });
         startAsProgram(application, pages);
     } else if (std::strcmp(mode, "progress") == 0) {
-        QObject::connect(&pages, &PageRegistry::terminateRequested, &application, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(&pages, &PageRegistry::terminateRequested, &application,
+                         [] { QCoreApplication::exit(0); });
         pages.fmPrepear1()->Timer1->stop();
         static std::vector<std::pair<int, qint64>> ticks;
         ticks.reserve(256);

@@ -260,10 +260,12 @@ void TfmInstall5::setBranchImage(int image)
     if (j < 0)
         return;
     const int level = NodeLevel(j);
+    TreeView1->BeginUpdate();
     do {
         SetComponentImage(j, image);
         ++j;
     } while (j < NodeCount() && NodeLevel(j) > level);
+    TreeView1->EndUpdate();
 }
 
 void TfmInstall5::N1Click()

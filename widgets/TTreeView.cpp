@@ -87,6 +87,18 @@ void TTreeView::setImageIndex(QTreeWidgetItem* node, int index)
     node->setIcon(0, m_images ? m_images->icon(index) : QIcon());
 }
 
+void TTreeView::BeginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        header()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void TTreeView::EndUpdate()
+{
+    if (m_updateDepth > 0 && --m_updateDepth == 0)
+        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const
 {
     QTreeWidgetItem* node = itemAt(pos);

@@ -23,6 +23,11 @@ public:
     int ImageIndex(const QTreeWidgetItem* node) const;
     void setImageIndex(QTreeWidgetItem* node, int index);
 
+    // Brackets a batch of node changes: the column is measured once at the
+    // end instead of after every change.
+    void BeginUpdate();
+    void EndUpdate();
+
     // The node whose plus or minus box lies under pos (viewport coordinates).
     QTreeWidgetItem* buttonAt(const QPoint& pos) const;
     // How far the rows are scrolled to the left, in pixels.
@@ -57,4 +62,5 @@ private:
 
     TImageList* m_images = nullptr;
     bool m_leftPressed = false;
+    int m_updateDepth = 0;
 };
