@@ -21,10 +21,14 @@ fail() {
             echo "screen saved in $BB_SHOTS/$SUITE.png" >&2
         fi
     fi
-    if [ -s "${BB_TMP:-/nonexistent}/app.log" ]; then
-        echo "program output:" >&2
-        tail -n 20 "$BB_TMP/app.log" >&2
-    fi
+    [ -n "${BB_WM:-}" ] && ! kill -0 "$BB_WM" 2>/dev/null && echo "the window manager is gone" >&2
+    [ -n "${BB_XVFB:-}" ] && ! kill -0 "$BB_XVFB" 2>/dev/null && echo "the X server is gone" >&2
+    for log in app wm xvfb; do
+        if [ -s "${BB_TMP:-/nonexistent}/$log.log" ]; then
+            echo "$log.log:" >&2
+            tail -n 20 "$BB_TMP/$log.log" >&2
+        fi
+    done
     exit 1
 }
 step() {
