@@ -51,6 +51,8 @@ desktop_start() {
     Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -dpi 96 4>"$BB_TMP/display" 2>"$BB_TMP/xvfb.log" &
     BB_XVFB=$!
     trap desktop_stop EXIT
+    # A test run that is stopped still takes its X server down.
+    trap 'exit 1' HUP INT TERM
     i=0
     while [ ! -s "$BB_TMP/display" ]; do
         i=$((i + 1)); [ $i -gt 200 ] && fail "Xvfb did not start"
