@@ -41,6 +41,46 @@ now_ms() {
     date +%s%3N
 }
 
+# x_server_start: a private X server, reachable; sets DISPLAY.
+x_server_start() {
+    rm -f "$BB_TMP/display"
+    Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -dpi 96 4>"$BB_TMP/display" 9>&- 2>"$BB_TMP/xvfb.log" &
+    BB_XVFB=$!
+    i=0
+    while [ ! -s "$BB_TMP/display" ]; do
+        i=$((i + 1))
+        if [ $i -gt 200 ] || ! kill -0 "$BB_XVFB" 2>/dev/null; then
+            kill "$BB_XVFB" 2>/dev/null; wait "$BB_XVFB" 2>/dev/null
+            return 1
+        fi
+        sleep 0.05
+    done
+    BB_DISPLAY_NUMBER=$(head -n1 "$BB_TMP/display")
+    export DISPLAY=":$BB_DISPLAY_NUMBER"
+    if ! xdpyinfo >/dev/null 2>&1; then
+        echo "X server on $DISPLAY unreachable, starting another" >&2
+        kill "$BB_XVFB" 2>/dev/null; wait "$BB_XVFB" 2>/dev/null
+        return 1
+    fi
+}
+
+# wm_start: the window manager, up once it owns the screen's WM selection.
+wm_start() {
+    icewm >"$BB_TMP/wm.log" 2>&1 9>&- &
+    BB_WM=$!
+    i=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        i=$((i + 1))
+        if [ $i -gt 100 ] || ! kill -0 "$BB_WM" 2>/dev/null; then
+            echo "the window manager did not come up, starting it again:" >&2
+            cat "$BB_TMP/wm.log" >&2
+            kill "$BB_WM" 2>/dev/null; wait "$BB_WM" 2>/dev/null
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
 desktop_start() {
     BB_TMP=$(mktemp -d)
     export HOME="$BB_TMP/home" XDG_RUNTIME_DIR="$BB_TMP/runtime" XDG_CACHE_HOME="$BB_TMP/cache"
@@ -48,30 +88,29 @@ desktop_start() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     # No session bus: the toolkit would otherwise try to launch one.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
-    Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -dpi 96 4>"$BB_TMP/display" 2>"$BB_TMP/xvfb.log" &
-    BB_XVFB=$!
     trap desktop_stop EXIT
     # A test run that is stopped still takes its X server down.
     trap 'exit 1' HUP INT TERM
-    i=0
-    while [ ! -s "$BB_TMP/display" ]; do
-        i=$((i + 1)); [ $i -gt 200 ] && fail "Xvfb did not start"
-        sleep 0.05
+    # Desktops started at the same moment (the suites run in parallel) have now
+    # and then left one without a window manager: the suites start theirs one
+    # at a time, and a server or window manager that cannot be reached is
+    # started again.
+    exec 9>"${TMPDIR:-/tmp}/brevix-blackbox-xvfb.lock"
+    flock 9
+    attempt=0
+    until x_server_start; do
+        attempt=$((attempt + 1)); [ $attempt -ge 3 ] && fail "Xvfb did not start"
     done
-    export DISPLAY=":$(head -n1 "$BB_TMP/display")"
-    BB_DISPLAY_NUMBER=$(head -n1 "$BB_TMP/display")
     # A second, Cyrillic group, so that xdotool types Russian text from the
     # keymap instead of remapping a spare key for every letter (which loses
     # letters when the program reads the keymap late).
     setxkbmap -layout us,ru 2>/dev/null || fail "could not set the keyboard layout"
-    icewm >"$BB_TMP/wm.log" 2>&1 &
-    BB_WM=$!
-    # The window manager is up once it owns the screen's WM selection.
-    i=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        i=$((i + 1)); [ $i -gt 200 ] && fail "the window manager did not start"
-        sleep 0.05
+    attempt=0
+    until wm_start; do
+        attempt=$((attempt + 1)); [ $attempt -ge 3 ] && fail "the window manager did not start"
     done
+    flock -u 9
+    exec 9>&-
 }
 
 desktop_stop() {
