@@ -265,6 +265,7 @@ private:
     Coverage& m_coverage;
     std::unique_ptr<PageRegistry> m_pages;
     std::unique_ptr<FlowRules> m_rules;
+    std::unique_ptr<LoopTracker> m_loops;
     QEventLoop m_loop;
     int m_baseLevel = 0;
     std::size_t m_step = 0;
@@ -283,8 +284,10 @@ Outcome Replay::run()
     m_rules = std::make_unique<FlowRules>(*m_pages);
     m_pages->fmPrepear1()->Show();
     m_baseLevel = QThread::currentThread()->loopLevel() + 1;
+    m_loops = std::make_unique<LoopTracker>(m_baseLevel);
     schedule();
     m_loop.exec();
+    m_loops.reset();
     m_rules.reset();
     m_pages.reset();
     return m_outcome;
@@ -293,7 +296,7 @@ Outcome Replay::run()
 void Replay::tick()
 {
     QCoreApplication::processEvents();
-    if (!loopsSettled(*m_pages, m_baseLevel)) {
+    if (!m_loops->settled()) {
         schedule();
         return;
     }
@@ -340,6 +343,11 @@ void Replay::tick()
 void Replay::act(const Action& action)
 {
     TPage* input = inputPage(*m_pages);
+    if (!input) {
+        m_outcome.broken = QStringLiteral("no window takes input (after step %1)").arg(m_step);
+        unwind();
+        return;
+    }
     const QString doing = QStringLiteral("%1: %2").arg(input->objectName(), action.text());
     const bool questionUp = m_pages->fmOnExit()->isVisible();
     m_rules->beforeStep();

@@ -115,8 +115,13 @@ struct Input {
 QString Input::describe() const
 {
     const QString where = window ? window->objectName() : QStringLiteral("?");
-    const QString mods =
-        modifiers == Qt::NoModifier ? QString() : QStringLiteral("%1+").arg(int(modifiers), 0, 16);
+    QString mods;
+    if (modifiers & Qt::ControlModifier)
+        mods += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::AltModifier)
+        mods += QStringLiteral("Alt+");
+    if (modifiers & Qt::ShiftModifier)
+        mods += QStringLiteral("Shift+");
     switch (type) {
     case Press:
     case Release:
@@ -206,10 +211,12 @@ private:
     const Start m_start;
     std::unique_ptr<PageRegistry> m_pages;
     std::unique_ptr<FlowRules> m_rules;
+    std::unique_ptr<LoopTracker> m_loops;
     std::deque<Input> m_planned;
     std::vector<int> m_actingLevels;
     QEventLoop m_loop;
     QElapsedTimer m_stepClock;
+    QElapsedTimer m_unsettled;
     Watchdog m_watchdog;
     int m_baseLevel = 0;
     int m_eventsRun = 0;
@@ -226,9 +233,11 @@ QString Monkey::run()
 {
     startPageSet();
     m_baseLevel = QThread::currentThread()->loopLevel() + 1;
+    m_loops = std::make_unique<LoopTracker>(m_baseLevel);
     m_stepClock.start();
     schedule();
     m_loop.exec();
+    m_loops.reset();
     m_rules.reset();
     m_pages.reset();
     return m_failure;
@@ -286,10 +295,15 @@ void Monkey::tick()
     }
     // An event still being delivered, or a loop on its way out: wait.
     const int level = QThread::currentThread()->loopLevel();
-    if ((!m_actingLevels.empty() && level <= m_actingLevels.back()) || !loopsSettled(*m_pages, m_baseLevel)) {
+    if ((!m_actingLevels.empty() && level <= m_actingLevels.back()) || !m_loops->settled()) {
+        if (m_unsettled.isValid() && m_unsettled.elapsed() > 5000)
+            fail(QStringLiteral("the event loops have not settled for 5 s"));
+        else if (!m_unsettled.isValid())
+            m_unsettled.start();
         schedule();
         return;
     }
+    m_unsettled.invalidate();
     if (m_eventsRun > 0) {
         const QString broken = m_rules->brokenRule();
         if (!broken.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "pages/Uprepear1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
@@ -72,19 +73,36 @@ void setTimerIntervals(PageRegistry& pages, int prepareMs, int progressMs)
     pages.fmInstall()->Timer1->setInterval(progressMs);
 }
 
-bool loopsSettled(const PageRegistry& pages, int baseLevel)
+LoopTracker::LoopTracker(int baseLevel)
+    : m_baseLevel(baseLevel)
 {
-    int expected = baseLevel;
-    for (const TPage* page : pages.pages()) {
-        if (page->isVisible() && page->isModal())
-            ++expected;
+    qApp->installEventFilter(this);
+}
+
+LoopTracker::~LoopTracker()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool LoopTracker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        m_shownAt.insert(watched, QThread::currentThread()->loopLevel());
+    return false;
+}
+
+bool LoopTracker::settled() const
+{
+    const int level = QThread::currentThread()->loopLevel();
+    if (level <= m_baseLevel)
+        return true;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (window->isModal() || qobject_cast<const QMenu*>(window)) &&
+            m_shownAt.value(window, -2) + 1 == level)
+            return true;
     }
-    // Some menus run a loop of their own (a scroll bar's), others do not.
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && qobject_cast<const QMenu*>(widget))
-            ++expected;
-    }
-    return QThread::currentThread()->loopLevel() <= expected;
+    return false;
 }
 
 FlowRules::FlowRules(const PageRegistry& pages)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QMetaObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +31,27 @@ QStringList runningTimers(const PageRegistry& pages);
 // Sets the intervals of the three page timers (running ones restart).
 void setTimerIntervals(PageRegistry& pages, int prepareMs, int progressMs);
 
-// Whether no event loop is about to return: every nested loop on the stack
-// belongs to a modal page or a menu that is still up. `baseLevel` is the
-// loop level of the run's own loop.
-bool loopsSettled(const PageRegistry& pages, int baseLevel);
+// Tells whether the innermost running event loop goes on: it is the run's
+// own, or that of a modal page or a menu still on screen. A loop whose window
+// has gone only waits for the loops above it to return; acting there would
+// see a state half done.
+class LoopTracker final : public QObject {
+public:
+    // `baseLevel` is the loop level of the run's own loop.
+    explicit LoopTracker(int baseLevel);
+    ~LoopTracker() override;
+
+    bool settled() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const int m_baseLevel;
+    // The loop level at which each window last came up; a modal page or a
+    // menu that runs its own loop runs it one level higher.
+    QHash<const QObject*, int> m_shownAt;
+};
 
 // Checks the rules around one user step. Call beforeStep() just before the
 // step and brokenRule() once the loops have settled after it.
