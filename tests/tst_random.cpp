@@ -169,8 +169,10 @@ void leadTo(PageRegistry& pages, Start start)
     destination->btnNext->click();
 }
 
-// Plays random input on page sets, one event per zero timer so that the
-// input keeps coming while a modal page or a menu runs its own loop.
+// Plays random input on page sets, one event from each of a chain of
+// single-shot timers: a fresh timer fires in whatever loop runs, so the input
+// keeps coming while a modal page or a menu runs its own. (Timers of no
+// interval would starve the page timers.)
 class Monkey final : public QObject {
 public:
     Monkey(quint32 seed, int events, Start start)
