@@ -1,7 +1,6 @@
 #include "tests/support/TestSupport.h"
 
 #include "app/PageRegistry.h"
-#include "pages/UFreeSpace.h"
 #include "pages/UInstall2.h"
 #include "pages/UInstall4.h"
 #include "pages/UInstall5.h"
@@ -228,6 +227,7 @@ void TestHostile::customerFields()
     auto* edit = customer->findChild<TEdit*>(field);
     auto* summary = licence->findChild<TLabel*>(label);
     QVERIFY(edit && summary);
+    const QRect labelRect = summary->geometry();
     customer->Show();
     QVERIFY(QTest::qWaitForWindowExposed(customer));
 
@@ -248,7 +248,8 @@ void TestHostile::customerFields()
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
     QVERIFY2(summary->Caption() == text, qPrintable(firstDifference(summary->Caption(), text)));
     // The label draws inside its own rectangle and nowhere else.
-    const QPoint outside = differenceOutside(m_emptyLicence, shown, summary->geometry());
+    QCOMPARE(summary->geometry(), labelRect);
+    const QPoint outside = differenceOutside(m_emptyLicence, shown, labelRect);
     QVERIFY2(outside.isNull(), qPrintable(QStringLiteral("the licence page changed at %1, %2, outside %3")
                                               .arg(outside.x())
                                               .arg(outside.y())
