@@ -17,7 +17,8 @@ QtMessageHandler previousHandler = nullptr;
 
 // The bitmap UI font makes the font engine complain about its bearings on
 // every use; the complaint says nothing about the program.
-void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
     if (message.contains(QLatin1String("minimum bearings")))
         return;
     if (previousHandler)
@@ -26,11 +27,13 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-void PrepareApplication() {
+void PrepareApplication()
+{
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-void InitialiseApplication(QApplication& application) {
+void InitialiseApplication(QApplication& application)
+{
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
 

@@ -13,7 +13,8 @@
 #include "pages/Uinstall3.h"
 #include "pages/Uprepear1.h"
 
-template <typename T> T* PageRegistry::create(int index) {
+template <typename T> T* PageRegistry::create(int index)
+{
     auto page = std::make_unique<T>(*this);
     T* raw = page.get();
     m_owned[index] = std::move(page);
@@ -22,7 +23,8 @@ template <typename T> T* PageRegistry::create(int index) {
     return raw;
 }
 
-PageRegistry::PageRegistry() {
+PageRegistry::PageRegistry()
+{
     m_fmPrepear1 = create<TfmPrepear1>(0);
     m_fmOnExit = create<TfmOnExit>(1);
     m_fmExit = create<TfmExit>(2);
@@ -42,13 +44,15 @@ PageRegistry::PageRegistry() {
     });
 }
 
-PageRegistry::~PageRegistry() {
+PageRegistry::~PageRegistry()
+{
     // Later pages may refer to earlier ones while they go.
     for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
         it->reset();
 }
 
-TPage* PageRegistry::page(QStringView formName) const {
+TPage* PageRegistry::page(QStringView formName) const
+{
     for (TPage* page : m_pages) {
         if (page && page->formName() == formName)
             return page;
@@ -56,7 +60,8 @@ TPage* PageRegistry::page(QStringView formName) const {
     return nullptr;
 }
 
-void PageRegistry::Terminate() {
+void PageRegistry::Terminate()
+{
     m_terminated = true;
     emit terminateRequested();
 }

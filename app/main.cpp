@@ -4,7 +4,8 @@
 
 #include <QApplication>
 
-int main(int, char* argv[]) {
+int main(int, char* argv[])
+{
     // The program takes no arguments: none may change what it shows.
     int argumentCount = 1;
     PrepareApplication();
@@ -14,7 +15,8 @@ int main(int, char* argv[]) {
     PageRegistry pages;
     // Ends the message loop as it stands: quit() would first ask every shown
     // window to close, and a page may refuse.
-    QObject::connect(&pages, &PageRegistry::terminateRequested, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(&pages, &PageRegistry::terminateRequested, &application,
+                     [] { QCoreApplication::exit(0); });
     pages.fmPrepear1()->Show();
     return application.exec();
 }

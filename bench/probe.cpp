@@ -37,7 +37,8 @@ namespace {
 // What the program's own main() does after creating the pages.
 void startAsProgram(QApplication& application, PageRegistry& pages)
 {
-    QObject::connect(&pages, &PageRegistry::terminateRequested, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(&pages, &PageRegistry::terminateRequested, &application,
+                     [] { QCoreApplication::exit(0); });
     pages.fmPrepear1()->Show();
 }
 

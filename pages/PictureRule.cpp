@@ -2,7 +2,8 @@
 
 #include "widgets/TImage.h"
 
-void ApplyPictureRule(TImage* picture, QPoint samplePixel) {
+void ApplyPictureRule(TImage* picture, QPoint samplePixel)
+{
     picture->setTransparent(true);
     picture->setTransparentColor(picture->picture().pixelColor(samplePixel));
 }

@@ -8,7 +8,8 @@
 
 TfmExit::TfmExit(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmExit"), QStringLiteral("Telvaro Brevix 2000: отмена установки"),
-                       QSize(365, 141), TFrameStyle::SingleCloseOnly}) {
+                       QSize(365, 141), TFrameStyle::SingleCloseOnly})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(12, 10, 309, 79),
                         QStringLiteral(":/pictures/fmExit.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(143, 109, 80, 24));
@@ -17,14 +18,17 @@ TfmExit::TfmExit(PageRegistry& registry)
     connect(Button1, &QPushButton::clicked, this, &TfmExit::Button1Click);
 }
 
-void TfmExit::FormCreate() {
+void TfmExit::FormCreate()
+{
     ApplyPictureRule(Image1, {1, 1});
 }
 
-void TfmExit::Button1Click() {
+void TfmExit::Button1Click()
+{
     registry().Terminate();
 }
 
-void TfmExit::FormClose(TCloseAction&) {
+void TfmExit::FormClose(TCloseAction&)
+{
     registry().Terminate();
 }

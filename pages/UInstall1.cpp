@@ -12,7 +12,8 @@
 
 TfmInstall1::TfmInstall1(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall1"), QStringLiteral("Установка Telvaro Brevix 2000"),
-                       QSize(596, 407), TFrameStyle::SingleCloseMinimize}) {
+                       QSize(596, 407), TFrameStyle::SingleCloseMinimize})
+{
     imgInstall1 = new TImage(this, QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
                              QStringLiteral(":/pictures/fmInstall1.bmp"));
     const TWizardButtons buttons = AddWizardButtons(this);
@@ -32,23 +33,27 @@ TfmInstall1::TfmInstall1(PageRegistry& registry)
     connect(Timer1, &QTimer::timeout, this, &TfmInstall1::Timer1Timer);
 }
 
-void TfmInstall1::FormCreate() {
+void TfmInstall1::FormCreate()
+{
     ApplyPictureRule(imgInstall1, {287, 258});
 }
 
-void TfmInstall1::Timer1Timer() {
+void TfmInstall1::Timer1Timer()
+{
     Timer1->stop();
     Hide();
     registry().fmInstall2()->Show();
 }
 
-void TfmInstall1::btnCancelClick() {
+void TfmInstall1::btnCancelClick()
+{
     Timer1->stop();
     if (ConfirmAbort(this))
         Timer1->start();
 }
 
-void TfmInstall1::FormClose(TCloseAction& action) {
+void TfmInstall1::FormClose(TCloseAction& action)
+{
     Timer1->stop();
     if (ConfirmAbort(this))
         Timer1->start();

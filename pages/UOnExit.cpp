@@ -9,7 +9,8 @@
 
 TfmOnExit::TfmOnExit(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmOnExit"), QStringLiteral("Прерывание установки Telvaro Brevix 2000"),
-                       QSize(365, 94), TFrameStyle::SingleCloseOnly}) {
+                       QSize(365, 94), TFrameStyle::SingleCloseOnly})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(13, 9, 329, 41),
                         QStringLiteral(":/pictures/fmOnExit.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("&Нет"), QRect(276, 64, 82, 25));
@@ -20,21 +21,25 @@ TfmOnExit::TfmOnExit(PageRegistry& registry)
     connect(Button2, &QPushButton::clicked, this, &TfmOnExit::Button2Click);
 }
 
-void TfmOnExit::FormCreate() {
+void TfmOnExit::FormCreate()
+{
     ApplyPictureRule(Image1, {1, 1});
 }
 
-void TfmOnExit::Button1Click() {
+void TfmOnExit::Button1Click()
+{
     AbortConfirmed = false;
     Close();
 }
 
-void TfmOnExit::Button2Click() {
+void TfmOnExit::Button2Click()
+{
     AbortConfirmed = true;
     Close();
 }
 
-bool ConfirmAbort(TPage* page) {
+bool ConfirmAbort(TPage* page)
+{
     TfmOnExit* question = page->registry().fmOnExit();
     // Only the Yes button aborts; any other way of closing the question is No.
     question->AbortConfirmed = false;

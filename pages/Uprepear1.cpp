@@ -17,7 +17,8 @@ TfmPrepear1::TfmPrepear1(PageRegistry& registry)
                        TFrameStyle::DialogNoSystemMenu,
                        TPlacement::ScreenCenter,
                        {},
-                       false}) {
+                       false})
+{
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(5, 15, 41, 49),
                         QStringLiteral(":/pictures/fmPrepear1.bmp"));
     Label1 = new TLabel(this, QStringLiteral("Label1"), QRect(48, 16, 159, 13),
@@ -33,25 +34,29 @@ TfmPrepear1::TfmPrepear1(PageRegistry& registry)
     connect(Timer1, &QTimer::timeout, this, &TfmPrepear1::Timer1Timer);
 }
 
-void TfmPrepear1::FormCreate() {
+void TfmPrepear1::FormCreate()
+{
     Timer1->start();
     ApplyPictureRule(Image1, {1, 1});
 }
 
-void TfmPrepear1::Timer1Timer() {
+void TfmPrepear1::Timer1Timer()
+{
     Timer1->stop();
     Hide();
     registry().fmInstall1()->Show();
     registry().fmInstall1()->Timer1->start();
 }
 
-void TfmPrepear1::Button1Click() {
+void TfmPrepear1::Button1Click()
+{
     Timer1->stop();
     if (ConfirmAbort(this))
         Timer1->start();
 }
 
-void TfmPrepear1::FormClose(TCloseAction& action) {
+void TfmPrepear1::FormClose(TCloseAction& action)
+{
     // The main window has no close box and never closes.
     action = TCloseAction::caNone;
 }

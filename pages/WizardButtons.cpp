@@ -4,7 +4,8 @@
 
 #include <QPushButton>
 
-TWizardButtons AddWizardButtons(TPage* page, const QString& nextCaption) {
+TWizardButtons AddWizardButtons(TPage* page, const QString& nextCaption)
+{
     TWizardButtons buttons;
     buttons.btnNext = page->addButton(QStringLiteral("btnNext"), nextCaption, QRect(508, 379, 82, 25));
     buttons.btnNext->setDefault(true);

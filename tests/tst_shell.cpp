@@ -78,16 +78,19 @@ private:
     std::unique_ptr<PageRegistry> pages;
 };
 
-void TestShell::init() {
+void TestShell::init()
+{
     pages = std::make_unique<PageRegistry>();
 }
 
-void TestShell::cleanup() {
+void TestShell::cleanup()
+{
     pages.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-void TestShell::answer(Answer how) {
+void TestShell::answer(Answer how)
+{
     TfmOnExit* question = pages->fmOnExit();
     answerModal(question, [question, how] {
         switch (how) {
@@ -108,7 +111,8 @@ void TestShell::answer(Answer how) {
     });
 }
 
-void TestShell::pageTable_data() {
+void TestShell::pageTable_data()
+{
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
@@ -158,7 +162,8 @@ void TestShell::pageTable_data() {
                                  << false << true << true;
 }
 
-void TestShell::pageTable() {
+void TestShell::pageTable()
+{
     QFETCH(int, order);
     QFETCH(QString, className);
     QFETCH(QString, caption);
@@ -192,7 +197,8 @@ void TestShell::pageTable() {
     QCOMPARE(page->palette().color(QPalette::Window), page->palette().color(QPalette::Button));
 }
 
-void TestShell::nothingShownAtCreation() {
+void TestShell::nothingShownAtCreation()
+{
     QCOMPARE(visibleWindows(), QStringList());
     // The preparation window's three seconds count from its creation.
     QVERIFY(pages->fmPrepear1()->Timer1->isActive());
@@ -203,7 +209,8 @@ void TestShell::nothingShownAtCreation() {
     QCOMPARE(pages->fmInstall1()->Timer1->timerType(), Qt::PreciseTimer);
 }
 
-void TestShell::titleRule() {
+void TestShell::titleRule()
+{
     for (TPage* page : pages->pages()) {
         if (page == pages->fmOnExit() || page == pages->fmFreeSpace())
             continue; // shown modally; covered below
@@ -214,7 +221,8 @@ void TestShell::titleRule() {
     }
 }
 
-void TestShell::titleKeptAfterModalCloses() {
+void TestShell::titleKeptAfterModalCloses()
+{
     pages->fmInstall1()->Show();
     QCOMPARE(pages->title().text(), QStringLiteral("Установка Telvaro Brevix 2000"));
     answer(Answer::No);
@@ -223,7 +231,8 @@ void TestShell::titleKeptAfterModalCloses() {
     QCOMPARE(pages->fmInstall1()->windowIconText(), pages->title().text());
 }
 
-void TestShell::confirmAbort_data() {
+void TestShell::confirmAbort_data()
+{
     QTest::addColumn<Answer>("how");
     QTest::addColumn<bool>("goOn");
     QTest::newRow("Yes button") << Answer::Yes << false;
@@ -232,7 +241,8 @@ void TestShell::confirmAbort_data() {
     QTest::newRow("Enter answers No") << Answer::Enter << true;
 }
 
-void TestShell::confirmAbort() {
+void TestShell::confirmAbort()
+{
     QFETCH(Answer, how);
     QFETCH(bool, goOn);
 
@@ -246,13 +256,15 @@ void TestShell::confirmAbort() {
     QVERIFY(!pages->Terminated());
 }
 
-void TestShell::abortMessageEndsProgram_data() {
+void TestShell::abortMessageEndsProgram_data()
+{
     QTest::addColumn<bool>("viaCloseBox");
     QTest::newRow("OK") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestShell::abortMessageEndsProgram() {
+void TestShell::abortMessageEndsProgram()
+{
     QFETCH(bool, viaCloseBox);
     QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
     pages->fmExit()->Show();
@@ -265,7 +277,8 @@ void TestShell::abortMessageEndsProgram() {
     QCOMPARE(terminate.count(), 1);
 }
 
-void TestShell::escapeDoesNothing() {
+void TestShell::escapeDoesNothing()
+{
     TfmInstall1* start = pages->fmInstall1();
     start->Show();
     QVERIFY(QTest::qWaitForWindowActive(start));
@@ -286,13 +299,15 @@ void TestShell::escapeDoesNothing() {
     QVERIFY(stillUp);
 }
 
-void TestShell::enterPressesCancel_data() {
+void TestShell::enterPressesCancel_data()
+{
     QTest::addColumn<QString>("formName");
     QTest::newRow("preparation window: Cancel is the default button") << "fmPrepear1";
     QTest::newRow("start page: Cancel is the only enabled button") << "fmInstall1";
 }
 
-void TestShell::enterPressesCancel() {
+void TestShell::enterPressesCancel()
+{
     QFETCH(QString, formName);
     TPage* page = pages->page(formName);
     page->Show();
@@ -308,7 +323,8 @@ void TestShell::enterPressesCancel() {
     QVERIFY(page->isVisible());
 }
 
-void TestShell::mainWindowRefusesClose() {
+void TestShell::mainWindowRefusesClose()
+{
     TfmPrepear1* main = pages->fmPrepear1();
     main->Show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -318,7 +334,8 @@ void TestShell::mainWindowRefusesClose() {
     QVERIFY(main->Timer1->isActive());
 }
 
-void TestShell::startPageClose_data() {
+void TestShell::startPageClose_data()
+{
     QTest::addColumn<Answer>("how");
     QTest::addColumn<bool>("closed");
     QTest::newRow("Yes closes it") << Answer::Yes << true;
@@ -326,7 +343,8 @@ void TestShell::startPageClose_data() {
     QTest::newRow("question's close box refuses") << Answer::CloseBox << false;
 }
 
-void TestShell::startPageClose() {
+void TestShell::startPageClose()
+{
     QFETCH(Answer, how);
     QFETCH(bool, closed);
     TfmInstall1* start = pages->fmInstall1();
@@ -340,7 +358,8 @@ void TestShell::startPageClose() {
     QCOMPARE(pages->fmExit()->isVisible(), closed);
 }
 
-void TestShell::placementCentredThenKept() {
+void TestShell::placementCentredThenKept()
+{
     TfmInstall1* start = pages->fmInstall1();
     start->Show();
     QVERIFY(QTest::qWaitForWindowExposed(start));
@@ -373,7 +392,8 @@ void TestShell::placementCentredThenKept() {
     QCOMPARE(asked, left);
 }
 
-void TestShell::placementFixed() {
+void TestShell::placementFixed()
+{
     TPage* dialog = pages->fmFreeSpace();
     QPoint shownAt;
     answerModal(dialog, [dialog, &shownAt] {
@@ -391,7 +411,8 @@ void TestShell::placementFixed() {
     QCOMPARE(shownAt, QPoint(308, 214));
 }
 
-void TestShell::timedScreensRunByThemselves() {
+void TestShell::timedScreensRunByThemselves()
+{
     TfmPrepear1* main = pages->fmPrepear1();
     TfmInstall1* start = pages->fmInstall1();
     main->Timer1->setInterval(30);
@@ -405,7 +426,8 @@ void TestShell::timedScreensRunByThemselves() {
     QCOMPARE(pages->title().text(), QStringLiteral("Вас приветствует Telvaro Brevix 2000"));
 }
 
-void TestShell::noRestartsAFullInterval_data() {
+void TestShell::noRestartsAFullInterval_data()
+{
     QTest::addColumn<QString>("formName");
     QTest::addColumn<Answer>("how");
     QTest::newRow("preparation window, No") << "fmPrepear1" << Answer::No;
@@ -414,7 +436,8 @@ void TestShell::noRestartsAFullInterval_data() {
     QTest::newRow("start page, question closed") << "fmInstall1" << Answer::CloseBox;
 }
 
-void TestShell::noRestartsAFullInterval() {
+void TestShell::noRestartsAFullInterval()
+{
     QFETCH(QString, formName);
     QFETCH(Answer, how);
     TPage* page = pages->page(formName);
@@ -442,7 +465,8 @@ void TestShell::noRestartsAFullInterval() {
     QCOMPARE(visibleWindows(), QStringList{formName});
 }
 
-void TestShell::yesLeavesTimersStopped() {
+void TestShell::yesLeavesTimersStopped()
+{
     TfmPrepear1* main = pages->fmPrepear1();
     main->Timer1->setInterval(30);
     pages->fmInstall1()->Timer1->setInterval(30);
@@ -455,7 +479,8 @@ void TestShell::yesLeavesTimersStopped() {
     QCOMPARE(visibleWindows(), QStringList{"fmExit"});
 }
 
-void TestShell::pageFont() {
+void TestShell::pageFont()
+{
     // 8 points at 96 dpi: an 11-pixel character height, which the bitmap
     // face serves from its 13-pixel cell.
     const QFont font = pages->fmInstall1()->btnCancel->font();
@@ -470,13 +495,15 @@ void TestShell::pageFont() {
     QVERIFY(metrics.inFont(QChar(u'Ё')) && metrics.inFont(QChar(u'ё')));
 }
 
-void TestShell::buttonBevels_data() {
+void TestShell::buttonBevels_data()
+{
     QTest::addColumn<bool>("isDefault");
     QTest::newRow("default button: black frame all round") << true;
     QTest::newRow("plain button: bevel on its outer edge") << false;
 }
 
-void TestShell::buttonBevels() {
+void TestShell::buttonBevels()
+{
     QFETCH(bool, isDefault);
     TfmOnExit* question = pages->fmOnExit();
     QPushButton* button = question->Button1;
@@ -493,14 +520,16 @@ void TestShell::buttonBevels() {
     QCOMPARE(shown.pixelColor(w, h), dark);
 }
 
-void TestShell::pictureRule_data() {
+void TestShell::pictureRule_data()
+{
     QTest::addColumn<QColor>("face");
     QTest::newRow("silver face") << QColor(192, 192, 192);
     QTest::newRow("classic beige face") << QColor(212, 208, 200);
     QTest::newRow("teal face") << QColor(0, 128, 128);
 }
 
-void TestShell::pictureRule() {
+void TestShell::pictureRule()
+{
     QFETCH(QColor, face);
     const QColor silver(192, 192, 192);
     const QList<QColor> others{Qt::black, QColor(128, 128, 128), Qt::white, QColor(0, 0, 128)};
@@ -533,7 +562,8 @@ void TestShell::pictureRule() {
     QCOMPARE(shown.pixelColor(5, 1), face);
 }
 
-void TestShell::opaqueLabelHidesPicture() {
+void TestShell::opaqueLabelHidesPicture()
+{
     QWidget page;
     page.resize(60, 20);
     auto* picture = new TImage(&page, QStringLiteral("Image1"), QRect(0, 0, 60, 20));

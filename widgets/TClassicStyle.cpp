@@ -6,11 +6,13 @@
 #include <qdrawutil.h>
 
 TClassicStyle::TClassicStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+{
     setObjectName(QStringLiteral("classic"));
 }
 
-QPalette TClassicStyle::standardPalette() const {
+QPalette TClassicStyle::standardPalette() const
+{
     const QColor face(212, 208, 200);
     const QColor white(255, 255, 255);
     const QColor shadow(128, 128, 128);
@@ -33,7 +35,8 @@ QPalette TClassicStyle::standardPalette() const {
 }
 
 void TClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                const QWidget* widget) const {
+                                const QWidget* widget) const
+{
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (element != CE_PushButtonBevel || !button || (button->features & QStyleOptionButton::Flat)) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -58,7 +61,8 @@ void TClassicStyle::drawControl(ControlElement element, const QStyleOption* opti
     qDrawWinButton(painter, rect, button->palette, sunken, &fill);
 }
 
-int TClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+int TClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
     // The base style keeps a face-coloured ring around every button of a
     // dialog for the default frame; the period's buttons draw that frame on
     // their own outer edge, so a button fills exactly its rectangle.
@@ -68,7 +72,8 @@ int TClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, c
 }
 
 void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                                 bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+                                 bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
     if (enabled) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;

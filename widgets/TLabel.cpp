@@ -6,13 +6,15 @@
 #include <QStyle>
 
 TLabel::TLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setObjectName(name);
     setGeometry(geometry);
     setCaption(caption);
 }
 
-void TLabel::setCaption(const QString& caption) {
+void TLabel::setCaption(const QString& caption)
+{
     if (m_caption == caption && !m_drawn.isNull())
         return;
     m_caption = caption;
@@ -20,28 +22,33 @@ void TLabel::setCaption(const QString& caption) {
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
 }
 
-void TLabel::setTransparent(bool transparent) {
+void TLabel::setTransparent(bool transparent)
+{
     m_transparent = transparent;
     update();
 }
 
-void TLabel::setWordWrap(bool wordWrap) {
+void TLabel::setWordWrap(bool wordWrap)
+{
     m_wordWrap = wordWrap;
     prepare();
 }
 
-void TLabel::changeEvent(QEvent* event) {
+void TLabel::changeEvent(QEvent* event)
+{
     if (event->type() == QEvent::FontChange)
         prepare();
     QWidget::changeEvent(event);
 }
 
-void TLabel::resizeEvent(QResizeEvent* event) {
+void TLabel::resizeEvent(QResizeEvent* event)
+{
     prepare();
     QWidget::resizeEvent(event);
 }
 
-void TLabel::prepare() {
+void TLabel::prepare()
+{
     // A caption can be anything the user typed, a megabyte long. Only what
     // fits the fixed rectangle is ever visible, so only that is laid out.
     const QFontMetrics metrics(font());
@@ -65,7 +72,8 @@ void TLabel::prepare() {
     update();
 }
 
-void TLabel::paintEvent(QPaintEvent*) {
+void TLabel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     if (!m_transparent)
         painter.fillRect(rect(), palette().color(QPalette::Window));

@@ -14,7 +14,8 @@
 
 namespace {
 
-Qt::WindowFlags flagsFor(TFrameStyle frame) {
+Qt::WindowFlags flagsFor(TFrameStyle frame)
+{
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (frame) {
     case TFrameStyle::DialogNoSystemMenu:
@@ -35,7 +36,8 @@ Qt::WindowFlags flagsFor(TFrameStyle frame) {
 TPage::TPage(PageRegistry& registry, const TPageDescription& description)
     : QDialog(nullptr, flagsFor(description.frame))
     , m_registry(registry)
-    , m_description(description) {
+    , m_description(description)
+{
     setObjectName(description.formName);
     setWindowTitle(description.caption);
     setFixedSize(description.clientSize);
@@ -48,7 +50,8 @@ TPage::TPage(PageRegistry& registry, const TPageDescription& description)
 
 TPage::~TPage() = default;
 
-QPushButton* TPage::addButton(const QString& name, const QString& caption, const QRect& geometry) {
+QPushButton* TPage::addButton(const QString& name, const QString& caption, const QRect& geometry)
+{
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(geometry);
@@ -57,32 +60,38 @@ QPushButton* TPage::addButton(const QString& name, const QString& caption, const
     return button;
 }
 
-void TPage::Show() {
+void TPage::Show()
+{
     place();
     show();
     activateWindow();
 }
 
-void TPage::Hide() {
+void TPage::Hide()
+{
     hide();
 }
 
-void TPage::ShowModal() {
+void TPage::ShowModal()
+{
     place();
     exec();
 }
 
-bool TPage::Close() {
+bool TPage::Close()
+{
     return close();
 }
 
-void TPage::FormShow() {
+void TPage::FormShow()
+{
     m_registry.title().set(Caption());
 }
 
 void TPage::FormClose(TCloseAction&) {}
 
-void TPage::place() {
+void TPage::place()
+{
     if (m_description.placement == TPlacement::Fixed) {
         move(m_description.fixedPos);
         return;
@@ -97,7 +106,8 @@ void TPage::place() {
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-void TPage::showEvent(QShowEvent* event) {
+void TPage::showEvent(QShowEvent* event)
+{
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         button->installEventFilter(this);
     QDialog::showEvent(event);
@@ -106,13 +116,15 @@ void TPage::showEvent(QShowEvent* event) {
         FormShow();
 }
 
-void TPage::hideEvent(QHideEvent* event) {
+void TPage::hideEvent(QHideEvent* event)
+{
     if (!event->spontaneous())
         m_lastPos = pos();
     QDialog::hideEvent(event);
 }
 
-void TPage::closeEvent(QCloseEvent* event) {
+void TPage::closeEvent(QCloseEvent* event)
+{
     TCloseAction action = TCloseAction::caHide;
     FormClose(action);
     if (action == TCloseAction::caNone) {
@@ -123,7 +135,8 @@ void TPage::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-bool TPage::eventFilter(QObject* watched, QEvent* event) {
+bool TPage::eventFilter(QObject* watched, QEvent* event)
+{
     // An accelerator presses its button at once, as the classic controls do.
     // The toolkit shows the button down for a moment and clicks it later, by
     // when other keys may have moved the page on: the late click would then
@@ -139,7 +152,8 @@ bool TPage::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TPage::keyPressEvent(QKeyEvent* event) {
+void TPage::keyPressEvent(QKeyEvent* event)
+{
     // No button of any page answers Esc.
     if (event->key() == Qt::Key_Escape) {
         event->accept();

@@ -33,7 +33,8 @@ struct TPageDescription {
         , frame(frame)
         , placement(placement)
         , fixedPos(fixedPos)
-        , hasIcon(hasIcon) {}
+        , hasIcon(hasIcon)
+    {}
 
     QString formName;
     QString caption;

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-void answerModal(TPage* page, std::function<void()> answer, int timeoutMs) {
+void answerModal(TPage* page, std::function<void()> answer, int timeoutMs)
+{
     auto* poll = new QTimer(qApp);
     auto* clock = new QElapsedTimer;
     clock->start();
@@ -38,7 +39,8 @@ bool requestClose(QWidget* window)
     return handle ? handle->close() : window->close();
 }
 
-QStringList visibleWindows() {
+QStringList visibleWindows()
+{
     QStringList names;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->isWindow() && widget->windowType() != Qt::Popup &&
@@ -49,7 +51,8 @@ QStringList visibleWindows() {
     return names;
 }
 
-bool allPixelsAre(const QImage& image, QColor colour, const QRect& area) {
+bool allPixelsAre(const QImage& image, QColor colour, const QRect& area)
+{
     const QRect rect = area.isNull() ? image.rect() : area.intersected(image.rect());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {

@@ -28,7 +28,8 @@ bool allPixelsAre(const QImage& image, QColor colour, const QRect& area = {});
 
 // A test main that sets the application up as the program does.
 #define BREVIX_TEST_MAIN(TestObject)                                                                         \
-    int main(int argc, char** argv) {                                                                        \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
         InitialiseApplication(app);                                                                          \
         TestObject tc;                                                                                       \
