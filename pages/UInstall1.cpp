@@ -47,16 +47,11 @@ void TfmInstall1::Timer1Timer()
 
 void TfmInstall1::btnCancelClick()
 {
-    Timer1->stop();
-    if (ConfirmAbort(this))
-        Timer1->start();
+    ConfirmAbortPaused(this, Timer1);
 }
 
 void TfmInstall1::FormClose(TCloseAction& action)
 {
-    Timer1->stop();
-    if (ConfirmAbort(this))
-        Timer1->start();
-    if (Timer1->isActive())
+    if (ConfirmAbortPaused(this, Timer1))
         action = TCloseAction::caNone;
 }

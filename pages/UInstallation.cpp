@@ -64,16 +64,11 @@ void TfmInstall::Timer1Timer()
 
 void TfmInstall::Button1Click()
 {
-    Timer1->stop();
-    if (ConfirmAbort(this))
-        Timer1->start();
+    ConfirmAbortPaused(this, Timer1);
 }
 
 void TfmInstall::FormClose(TCloseAction& action)
 {
-    Timer1->stop();
-    if (ConfirmAbort(this))
-        Timer1->start();
-    if (Timer1->isActive())
+    if (ConfirmAbortPaused(this, Timer1))
         action = TCloseAction::caNone;
 }

@@ -6,6 +6,7 @@
 #include "widgets/TImage.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 TfmOnExit::TfmOnExit(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmOnExit"), QStringLiteral("Прерывание установки Telvaro Brevix 2000"),
@@ -49,4 +50,13 @@ bool ConfirmAbort(TPage* page)
         page->registry().fmExit()->Show();
     }
     return !question->AbortConfirmed;
+}
+
+bool ConfirmAbortPaused(TPage* page, QTimer* timer)
+{
+    timer->stop();
+    const bool goOn = ConfirmAbort(page);
+    if (goOn)
+        timer->start();
+    return goOn;
 }

@@ -3,6 +3,7 @@
 #include "widgets/TPage.h"
 
 class QPushButton;
+class QTimer;
 class TImage;
 
 // The abort question, shown modally by ConfirmAbort.
@@ -27,3 +28,7 @@ public:
 // Asks whether to abort the setup. On Yes hides the asking page and shows the
 // abort message. Returns whether the setup goes on.
 bool ConfirmAbort(TPage* page);
+
+// How a timed page asks: its timer stands still while the question is open
+// and runs again, with a full interval, only if the setup goes on.
+bool ConfirmAbortPaused(TPage* page, QTimer* timer);

@@ -50,9 +50,7 @@ void TfmPrepear1::Timer1Timer()
 
 void TfmPrepear1::Button1Click()
 {
-    Timer1->stop();
-    if (ConfirmAbort(this))
-        Timer1->start();
+    ConfirmAbortPaused(this, Timer1);
 }
 
 void TfmPrepear1::FormClose(TCloseAction& action)
