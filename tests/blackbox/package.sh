@@ -60,11 +60,33 @@ for size in 32 64 96 128 256; do
     [ "$differing" = "0" ] || fail "the ${size}px icon is no sharp enlargement ($differing pixels differ)"
 done
 
+# On CI (a throw-away machine, as root) the package is installed for real and
+# the program started as a user starts it from the menu; elsewhere the test
+# keeps to the unpacked copy and leaves the system alone.
+program="$root/usr/bin/brevix-setup"
+installed=""
+cleanup() {
+    desktop_stop
+    [ -n "$installed" ] && dpkg -r brevix-setup >/dev/null 2>&1
+    rm -rf "$work"
+}
+
+trap cleanup EXIT
+if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
+    step "installing the package"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; fail "the package does not install"; }
+    installed=yes
+    [ -f "/usr/share/applications/$id.desktop" ] || fail "the menu entry is not installed"
+    [ -f "/usr/share/icons/hicolor/32x32/apps/$id.png" ] || fail "the icon is not installed"
+    program=$(command -v "$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")") ||
+        fail "the menu entry's program is not on the path"
+fi
 step "starting the desktop"
 desktop_start
-trap 'desktop_stop; rm -rf "$work"' EXIT
+trap cleanup EXIT
 step "starting the installed program"
-program_start "$root/usr/bin/brevix-setup"
+program_start "$program"
 wait_window "Kerbolt" 10
 prep=$WIN
 xprop -id "$prep" WM_CLASS | grep -q '"brevix-setup"' || fail "the window's class does not match the menu entry"
@@ -76,7 +98,7 @@ BB_CHILD=""
 
 step "starting the installed program at 200 %"
 export QT_SCALE_FACTOR=2
-program_start "$root/usr/bin/brevix-setup"
+program_start "$program"
 wait_window "Kerbolt" 10
 size=$(client_size "$WIN")
 [ "$size" = "756 240" ] || fail "the preparation window is $size at 200 %"
