@@ -16,11 +16,7 @@ TfmInstall1::TfmInstall1(PageRegistry& registry)
 {
     imgInstall1 = new TImage(this, QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
                              QStringLiteral(":/pictures/fmInstall1.bmp"));
-    const TWizardButtons buttons = AddWizardButtons(this);
-    btnNext = buttons.btnNext;
-    btnBack = buttons.btnBack;
-    btnHelp = buttons.btnHelp;
-    btnCancel = buttons.btnCancel;
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
     btnNext->setEnabled(false);
     btnBack->setEnabled(false);
     btnHelp->setEnabled(false);

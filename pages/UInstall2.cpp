@@ -20,11 +20,7 @@ TfmInstall2::TfmInstall2(PageRegistry& registry)
     edName = new TEdit(this, QStringLiteral("edName"), QRect(185, 137, 248, 21));
     edIO = new TEdit(this, QStringLiteral("edIO"), QRect(185, 185, 95, 21));
     edOrg = new TEdit(this, QStringLiteral("edOrg"), QRect(185, 234, 248, 21));
-    const TWizardButtons buttons = AddWizardButtons(this);
-    btnNext = buttons.btnNext;
-    btnBack = buttons.btnBack;
-    btnHelp = buttons.btnHelp;
-    btnCancel = buttons.btnCancel;
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
     btnBack->setEnabled(false);
     // The page opens with the cursor in the name field.
     edName->setFocus();

@@ -24,11 +24,7 @@ TfmInstall4::TfmInstall4(PageRegistry& registry)
                        QStringLiteral("C:\\Program Files\\Telvaro Brevix\\"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("О&бзор..."), QRect(501, 38, 84, 24));
     ListView1 = CreateVolumeTable(this, QRect(186, 91, 400, 144));
-    const TWizardButtons buttons = AddWizardButtons(this);
-    btnNext = buttons.btnNext;
-    btnBack = buttons.btnBack;
-    btnHelp = buttons.btnHelp;
-    btnCancel = buttons.btnCancel;
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
 
     connect(ListView1, &TListView::itemChange, this, &TfmInstall4::ListView1Change);
     connect(btnNext, &QPushButton::clicked, this, &TfmInstall4::btnNextClick);

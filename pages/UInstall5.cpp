@@ -34,11 +34,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     Image1 = new TImage(this, QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
                         QStringLiteral(":/pictures/fmInstall5.bmp"));
 
-    const TWizardButtons buttons = AddWizardButtons(this, QStringLiteral("Ус&тановить"));
-    btnNext = buttons.btnNext;
-    btnBack = buttons.btnBack;
-    btnHelp = buttons.btnHelp;
-    btnCancel = buttons.btnCancel;
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this, QStringLiteral("Ус&тановить"));
 
     ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(33, 16));
     // Image 0 has an opaque face; the others let the tree's background through.

@@ -70,11 +70,7 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
                                   QStringLiteral("Я не принима&ю условий лицензионного соглашения (выход)"),
                                   QRect(184, 345, 337, 17));
 
-    const TWizardButtons buttons = AddWizardButtons(this);
-    btnNext = buttons.btnNext;
-    btnBack = buttons.btnBack;
-    btnHelp = buttons.btnHelp;
-    btnCancel = buttons.btnCancel;
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
     btnNext->setEnabled(false);
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TfmInstall3::RadioButton1Click);

@@ -6,14 +6,13 @@
 
 TWizardButtons AddWizardButtons(TPage* page, const QString& nextCaption)
 {
-    TWizardButtons buttons;
-    buttons.btnNext = page->addButton(QStringLiteral("btnNext"), nextCaption, QRect(508, 379, 82, 25));
-    buttons.btnNext->setDefault(true);
-    buttons.btnBack =
+    QPushButton* next = page->addButton(QStringLiteral("btnNext"), nextCaption, QRect(508, 379, 82, 25));
+    next->setDefault(true);
+    QPushButton* back =
         page->addButton(QStringLiteral("btnBack"), QStringLiteral("<< &Назад"), QRect(420, 379, 82, 25));
-    buttons.btnHelp =
+    QPushButton* help =
         page->addButton(QStringLiteral("btnHelp"), QStringLiteral("&Справка"), QRect(182, 379, 82, 25));
-    buttons.btnCancel =
+    QPushButton* cancel =
         page->addButton(QStringLiteral("btnCancel"), QStringLiteral("Отмена"), QRect(270, 379, 82, 25));
-    return buttons;
+    return {next, back, help, cancel};
 }

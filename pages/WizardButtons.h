@@ -2,15 +2,13 @@
 
 #include <QString>
 
+#include <tuple>
+
 class QPushButton;
 class TPage;
 
-// The bottom button row of the large wizard pages, created in its tab order.
-struct TWizardButtons {
-    QPushButton* btnNext = nullptr;
-    QPushButton* btnBack = nullptr;
-    QPushButton* btnHelp = nullptr;
-    QPushButton* btnCancel = nullptr;
-};
+// The bottom button row of the large wizard pages, created in its tab order:
+// btnNext (the default button), btnBack, btnHelp, btnCancel.
+using TWizardButtons = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
 
 TWizardButtons AddWizardButtons(TPage* page, const QString& nextCaption = QStringLiteral("&Далее >>"));

@@ -108,8 +108,12 @@ void TPage::place()
 
 void TPage::showEvent(QShowEvent* event)
 {
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        button->installEventFilter(this);
+    // Every button exists by the first show.
+    if (!m_buttonsWatched) {
+        for (QAbstractButton* button : findChildren<QAbstractButton*>())
+            button->installEventFilter(this);
+        m_buttonsWatched = true;
+    }
     QDialog::showEvent(event);
     // A restore from the task bar is not a show of the page.
     if (!event->spontaneous())

@@ -92,5 +92,6 @@ private:
     PageRegistry& m_registry;
     const TPageDescription m_description;
     bool m_placedOnce = false;
+    bool m_buttonsWatched = false;
     QPoint m_lastPos;
 };
