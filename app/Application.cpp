@@ -6,10 +6,10 @@
 #include "widgets/TPixelFont.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QResource>
 
 namespace {
 
@@ -25,6 +25,16 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
         previousHandler(type, context, message);
 }
 
+// A compiled-in file as it lies in the program image: a font added from it is
+// read in place rather than copied.
+QByteArray residentData(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
 } // namespace
 
 void PrepareApplication()
@@ -37,17 +47,16 @@ void InitialiseApplication(QApplication& application)
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
 
-    const QString pageFont = QStringLiteral(":/fonts/ms_sans_serif.ttf");
+    const QByteArray pageFont = residentData(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
     if (application.devicePixelRatio() > 1.0) {
         // Qt cannot enlarge a bitmap font: on a scaled screen the page font
         // is its 13-pixel strike as outlines, which scale pixel for pixel.
-        QFile file(pageFont);
-        file.open(QIODevice::ReadOnly);
-        QFontDatabase::addApplicationFontFromData(OutlineFromBitmapStrike(file.readAll(), 13, 11));
+        QFontDatabase::addApplicationFontFromData(OutlineFromBitmapStrike(pageFont, 13, 11));
     } else {
-        QFontDatabase::addApplicationFont(pageFont);
+        QFontDatabase::addApplicationFontFromData(pageFont);
     }
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+    QFontDatabase::addApplicationFontFromData(
+        residentData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
     auto* style = new TClassicStyle;

@@ -13,6 +13,8 @@
 #include "pages/Uinstall3.h"
 #include "pages/Uprepear1.h"
 
+#include <QEvent>
+
 template <typename T> T* PageRegistry::create(int index)
 {
     auto page = std::make_unique<T>(*this);
@@ -23,9 +25,50 @@ template <typename T> T* PageRegistry::create(int index)
     return raw;
 }
 
-PageRegistry::PageRegistry()
+PageRegistry::PageRegistry(Creation creation)
 {
     m_fmPrepear1 = create<TfmPrepear1>(0);
+
+    connect(&m_title, &ApplicationTitle::changed, this, [this](const QString& text) {
+        for (TPage* page : m_pages) {
+            if (page)
+                page->setWindowIconText(text);
+        }
+    });
+
+    if (creation == Creation::AllAtOnce)
+        CreateRemainingPages();
+    else
+        m_fmPrepear1->installEventFilter(this);
+}
+
+bool PageRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_fmPrepear1 && event->type() == QEvent::Paint) {
+        m_fmPrepear1->removeEventFilter(this);
+        // Queued, so that the frame reaches the screen before the rest is made.
+        QMetaObject::invokeMethod(this, &PageRegistry::CreateRemainingPages, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+const PageRegistry& PageRegistry::complete() const
+{
+    // Every page set is created non-const; making its pages is not a change
+    // any caller can see.
+    if (!Complete() && !m_holdCreation)
+        const_cast<PageRegistry*>(this)->CreateRemainingPages();
+    return *this;
+}
+
+void PageRegistry::CreateRemainingPages()
+{
+    if (Complete() || m_holdCreation)
+        return;
+    m_fmPrepear1->removeEventFilter(this);
+    // Pages reach one another while they are made; those not made yet are
+    // simply not there, as in a set made all at once.
+    m_holdCreation = true;
     m_fmOnExit = create<TfmOnExit>(1);
     m_fmExit = create<TfmExit>(2);
     m_fmInstall1 = create<TfmInstall1>(3);
@@ -37,15 +80,13 @@ PageRegistry::PageRegistry()
     m_fmReboot = create<TfmReboot>(9);
     m_fmEnd = create<TfmEnd>(10);
     m_fmFreeSpace = create<TfmFreeSpace>(11);
-
-    connect(&m_title, &ApplicationTitle::changed, this, [this](const QString& text) {
-        for (TPage* page : m_pages)
-            page->setWindowIconText(text);
-    });
+    m_holdCreation = false;
+    emit pagesCreated();
 }
 
 PageRegistry::~PageRegistry()
 {
+    m_holdCreation = true;
     // Later pages may refer to earlier ones while they go.
     for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
         it->reset();
@@ -53,7 +94,7 @@ PageRegistry::~PageRegistry()
 
 TPage* PageRegistry::page(QStringView formName) const
 {
-    for (TPage* page : m_pages) {
+    for (TPage* page : pages()) {
         if (page && page->formName() == formName)
             return page;
     }

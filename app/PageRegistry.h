@@ -26,31 +26,43 @@ class TfmFreeSpace;
 // until the set is destroyed. Handlers reach other pages through it by form
 // name. All state of a run belongs to one page set, so any number of sets can
 // be created and destroyed one after another.
+//
+// The program makes the main window first and the other pages once that
+// window has painted its first frame, so that it shows the instant it is
+// started; whoever reaches another page sooner has the rest made there and
+// then, in the same order. To its users the set is always complete.
 class PageRegistry final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int PageCount = 12;
 
-    PageRegistry();
+    enum class Creation { AllAtOnce, MainWindowFirst };
+
+    explicit PageRegistry(Creation creation = Creation::AllAtOnce);
     ~PageRegistry() override;
 
     TfmPrepear1* fmPrepear1() const { return m_fmPrepear1; }
-    TfmOnExit* fmOnExit() const { return m_fmOnExit; }
-    TfmExit* fmExit() const { return m_fmExit; }
-    TfmInstall1* fmInstall1() const { return m_fmInstall1; }
-    TfmInstall2* fmInstall2() const { return m_fmInstall2; }
-    TfmInstall3* fmInstall3() const { return m_fmInstall3; }
-    TfmInstall4* fmInstall4() const { return m_fmInstall4; }
-    TfmInstall5* fmInstall5() const { return m_fmInstall5; }
-    TfmInstall* fmInstall() const { return m_fmInstall; }
-    TfmReboot* fmReboot() const { return m_fmReboot; }
-    TfmEnd* fmEnd() const { return m_fmEnd; }
-    TfmFreeSpace* fmFreeSpace() const { return m_fmFreeSpace; }
+    TfmOnExit* fmOnExit() const { return complete().m_fmOnExit; }
+    TfmExit* fmExit() const { return complete().m_fmExit; }
+    TfmInstall1* fmInstall1() const { return complete().m_fmInstall1; }
+    TfmInstall2* fmInstall2() const { return complete().m_fmInstall2; }
+    TfmInstall3* fmInstall3() const { return complete().m_fmInstall3; }
+    TfmInstall4* fmInstall4() const { return complete().m_fmInstall4; }
+    TfmInstall5* fmInstall5() const { return complete().m_fmInstall5; }
+    TfmInstall* fmInstall() const { return complete().m_fmInstall; }
+    TfmReboot* fmReboot() const { return complete().m_fmReboot; }
+    TfmEnd* fmEnd() const { return complete().m_fmEnd; }
+    TfmFreeSpace* fmFreeSpace() const { return complete().m_fmFreeSpace; }
 
     // The pages in creation order; the first is the main window.
-    const std::array<TPage*, PageCount>& pages() const { return m_pages; }
+    const std::array<TPage*, PageCount>& pages() const { return complete().m_pages; }
     TPage* page(QStringView formName) const;
+
+    // Whether the pages after the main window exist yet, without making them.
+    bool Complete() const { return m_pages.back() != nullptr; }
+    // Makes the pages not made yet; does nothing once the set is complete.
+    void CreateRemainingPages();
 
     ApplicationTitle& title() { return m_title; }
 
@@ -60,9 +72,15 @@ public:
 
 signals:
     void terminateRequested();
+    // The last page has been made.
+    void pagesCreated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename T> T* create(int index);
+    const PageRegistry& complete() const;
 
     ApplicationTitle m_title;
     std::array<std::unique_ptr<TPage>, PageCount> m_owned;
@@ -80,4 +98,6 @@ private:
     TfmEnd* m_fmEnd = nullptr;
     TfmFreeSpace* m_fmFreeSpace = nullptr;
     bool m_terminated = false;
+    // While pages are being made or destroyed, no page is made on reach.
+    bool m_holdCreation = false;
 };

@@ -12,7 +12,7 @@ int main(int, char* argv[])
     QApplication application(argumentCount, argv);
     InitialiseApplication(application);
 
-    PageRegistry pages;
+    PageRegistry pages(PageRegistry::Creation::MainWindowFirst);
     // Ends the message loop as it stands: quit() would first ask every shown
     // window to close, and a page may refuse.
     QObject::connect(&pages, &PageRegistry::terminateRequested, &application,

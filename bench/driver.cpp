@@ -614,8 +614,8 @@ private:
         m_table.add("  exec to main()", platform, figure(0, "", "main_entered", ms), 1);
         m_table.add("  QApplication", platform, figure(0, "main_entered", "application_made", ms), 1);
         m_table.add("  InitialiseApplication", platform, figure(0, "application_made", "initialised", ms), 1);
-        m_table.add("  twelve pages", platform, figure(0, "initialised", "pages_made", ms), 1);
-        m_table.add("  show to first frame", platform, figure(0, "pages_made", "painted", ms), 1);
+        m_table.add("  main window", platform, figure(0, "initialised", "main_window_made", ms), 1);
+        m_table.add("  show to first frame", platform, figure(0, "main_window_made", "painted", ms), 1);
         m_table.add("start-up: exec to first frame, bare Qt (ms)", platform, bare, 1);
         m_table.add("  exec to main()", platform, figure(1, "", "main_entered", ms), 1);
         m_table.add("  QApplication", platform, figure(1, "main_entered", "application_made", ms), 1);
@@ -625,17 +625,19 @@ private:
                     atMost(ratio(setup, bare), 1.2));
         m_table.add("start-up: ratio setup / bare with label", platform, ratio(setup, label), 2);
 
-        std::vector<double> pages, pagesAgain;
+        std::vector<double> pages, rest, pagesAgain;
         for (const Finished& run : runs[0]) {
             pages.push_back(number(run, "pages_ns") / Ms);
+            rest.push_back(number(run, "rest_ns") / Ms);
             pagesAgain.push_back(number(run, "pages_again_ns") / Ms);
         }
         m_table.add("twelve pages created, first set (ms)", platform, pages, 2, "<= 15 ms",
                     atMost(pages, 15));
+        m_table.add("  the eleven after the first frame", platform, rest, 2);
         m_table.add("twelve pages created, second set (ms)", platform, pagesAgain, 2);
         runPages(platform, env);
 
-        m_table.add("peak memory at first frame, setup (MiB)", platform, kb(0, "hwm_kb"), 1);
+        m_table.add("peak memory once all pages exist, setup (MiB)", platform, kb(0, "hwm_kb"), 1);
         m_table.add("  private (MiB)", platform, kb(0, "anon_kb"), 1);
         m_table.add("  mapped files (MiB)", platform, kb(0, "file_kb"), 1);
         m_table.add("peak memory at first frame, bare Qt (MiB)", platform, kb(1, "hwm_kb"), 1);

@@ -5,6 +5,7 @@
 //
 //   brevix-bench-probe startup   start as the program does; report the first painted frame of the
 //                                preparation window, the page-set creation time and the peak memory
+//                                once all pages exist
 //   brevix-bench-probe timing    run the first two timed screens; report when the start and customer
 //                                pages show, list the timers of the waiting customer page, then wait
 //   brevix-bench-probe progress  show the progress window; report every tick and the restart question
@@ -67,9 +68,10 @@ void reportTimers()
     std::fflush(stdout);
 }
 
-int runStartup(QApplication& application, qint64 pagesNs)
+void runStartup(QApplication& application, qint64 pagesNs)
 {
     report("pages_ns", pagesNs);
+    reportMemory();
     // A second set shows what creation costs once fonts, style and
     // resources are warm; it is made after the figures of the first.
     const qint64 before = monotonicNs();
@@ -77,7 +79,6 @@ int runStartup(QApplication& application, qint64 pagesNs)
     report("pages_again_ns", monotonicNs() - before);
     second.reset();
     application.exit(0);
-    return 0;
 }
 
 } // namespace
@@ -99,20 +100,32 @@ int main(int argc, char* argv[])
     if (std::strcmp(mode, "pages") == 0)
         QAccessible::isActive();
 
+    const bool startup = std::strcmp(mode, "startup") == 0;
     const qint64 beforePages = monotonicNs();
-    PageRegistry pages;
+    PageRegistry pages(startup ? PageRegistry::Creation::MainWindowFirst : PageRegistry::Creation::AllAtOnce);
     const qint64 afterPages = monotonicNs();
 
-    if (std::strcmp(mode, "startup") == 0) {
+    if (startup) {
+        // The page set makes the other pages in a call it queues when the
+        // main window paints; this watcher, installed later, is called
+        // first, so the set's call follows the end of this one.
+        static qint64 restBegun = 0;
         FrameWatch::onFirstFrame(pages.fmPrepear1(), [&, afterPages, beforePages] {
             report("painted", monotonicNs());
-            reportMemory();
             report("main_entered", entered);
             report("application_made", applicationMade);
             report("initialised", beforePages);
-            report("pages_made", afterPages);
-            runStartup(application, afterPages - beforePages);
+            report("main_window_made", afterPages);
+            restBegun = monotonicNs();
         });
+        QObject::connect(
+            &pages, &PageRegistry::pagesCreated, &application,
+            [&, afterPages, beforePages] {
+                const qint64 restNs = monotonicNs() - restBegun;
+                report("rest_ns", restNs);
+                runStartup(application, (afterPages - beforePages) + restNs);
+            },
+            Qt::QueuedConnection);
         startAsProgram(application, pages);
     } else if (std::strcmp(mode, "timing") == 0) {
         // The preparation timer started inside the page set; its remaining

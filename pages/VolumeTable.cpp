@@ -1,5 +1,6 @@
 #include "pages/VolumeTable.h"
 
+#include "widgets/TBitmap.h"
 #include "widgets/TListView.h"
 
 #include <QImage>
@@ -7,7 +8,7 @@
 
 QIcon DriveImage()
 {
-    QImage image = QImage(QStringLiteral(":/images/drive.bmp")).convertToFormat(QImage::Format_ARGB32);
+    QImage image = LoadBitmap(QStringLiteral(":/images/drive.bmp")).convertToFormat(QImage::Format_ARGB32);
     const QRgb mask = qRgb(255, 0, 255);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -1,15 +1,21 @@
 #include "tests/support/TestSupport.h"
 
 #include "app/PageRegistry.h"
+#include "widgets/TBitmap.h"
 #include "widgets/TImage.h"
 #include "widgets/TPage.h"
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPalette>
+#include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,6 +94,85 @@ TImage* pictureOf(TPage* page)
     return nullptr;
 }
 
+// A small DIB file, written field by field so that each test can spoil one.
+struct Dib {
+    int width = 5;
+    int height = 3;
+    int depth = 4;
+    int coloursUsed = 16;
+    int paletteEntries = 16;
+    quint32 compression = 0;
+    bool topDown = false;
+    int dropTail = 0;         // bytes cut from the end
+    int pixelOffsetShift = 0; // moves the pixel data pointer
+    QByteArray magic = "BM";
+    std::function<int(int, int)> pixel = [](int x, int y) { return (x + 3 * y) % 16; };
+
+    QByteArray bytes() const
+    {
+        const int stride = (width * depth + 31) / 32 * 4;
+        const int paletteBytes = depth <= 8 ? paletteEntries * 4 : 0;
+        const int offset = 14 + 40 + paletteBytes;
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        const auto put32 = [&](quint32 v) {
+            const auto le = qToLittleEndian(v);
+            buffer.write(reinterpret_cast<const char*>(&le), 4);
+        };
+        const auto put16 = [&](quint16 v) {
+            const auto le = qToLittleEndian(v);
+            buffer.write(reinterpret_cast<const char*>(&le), 2);
+        };
+        buffer.write(magic);
+        put32(quint32(offset + stride * height));
+        put32(0);
+        put32(quint32(offset + pixelOffsetShift));
+        put32(40);
+        put32(quint32(width));
+        put32(quint32(topDown ? -height : height));
+        put16(1);
+        put16(quint16(depth));
+        put32(compression);
+        put32(quint32(stride * height));
+        put32(2835);
+        put32(2835);
+        put32(quint32(coloursUsed));
+        put32(0);
+        for (int i = 0; i < paletteBytes / 4; ++i)
+            put32(quint32(i * 0x10305 & 0xffffff));
+        for (int row = 0; row < height; ++row) {
+            const int y = topDown ? row : height - 1 - row;
+            QByteArray line(stride, '\0');
+            for (int x = 0; x < width; ++x) {
+                const int value = pixel(x, y);
+                if (depth == 4)
+                    line[x / 2] = char(line[x / 2] | (x % 2 ? value : value << 4));
+                else if (depth == 8)
+                    line[x] = char(value);
+                else if (depth == 24) {
+                    line[3 * x] = char(value);
+                    line[3 * x + 1] = char(value * 7);
+                    line[3 * x + 2] = char(value * 13);
+                }
+            }
+            buffer.write(line);
+        }
+        buffer.close();
+        data.chop(dropTail);
+        return data;
+    }
+};
+
+// What Qt's own reader makes of a file.
+QImage readByQt(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read();
+}
+
 // Painted counterparts of live controls.
 enum class Painted { Sunken, ThinSunken, Button, DefaultButton, Radio };
 
@@ -128,6 +213,12 @@ private slots:
     void menuIcon();
     void driveImage();
     void setupIcon();
+
+    void decoderMatchesQtReader_data();
+    void decoderMatchesQtReader();
+    void decoderRefuses_data();
+    void decoderRefuses();
+    void bitmapsStoredAsTheyAre();
 
 private:
     std::unique_ptr<PageRegistry> m_pages;
@@ -649,6 +740,119 @@ void TestBitmaps::setupIcon()
         }
     }
     QVERIFY(opaque > 32 * 32 / 2);
+}
+
+void TestBitmaps::decoderMatchesQtReader_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int resources = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(path)) << file.readAll();
+        ++resources;
+    }
+    QCOMPARE(resources, 30);
+
+    Dib dib;
+    QTest::newRow("4 bits, odd width") << dib.bytes();
+    dib.topDown = true;
+    QTest::newRow("4 bits, top-down rows") << dib.bytes();
+    dib = {};
+    dib.width = 8;
+    dib.coloursUsed = dib.paletteEntries = 6;
+    dib.pixel = [](int x, int y) { return (x + y) % 6; };
+    QTest::newRow("4 bits, short palette, every entry used") << dib.bytes();
+    dib = {};
+    dib.depth = 8;
+    dib.coloursUsed = 0;
+    dib.paletteEntries = 256;
+    dib.width = 7;
+    dib.pixel = [](int x, int y) { return (x * 37 + y * 11) % 256; };
+    QTest::newRow("8 bits, palette size implied") << dib.bytes();
+    dib = {};
+    dib.depth = 24;
+    dib.coloursUsed = dib.paletteEntries = 0;
+    dib.width = 3;
+    dib.pixel = [](int x, int y) { return 40 * x + y; };
+    QTest::newRow("24 bits, padded rows") << dib.bytes();
+}
+
+void TestBitmaps::decoderMatchesQtReader()
+{
+    QFETCH(QByteArray, file);
+    const QImage expected = readByQt(file);
+    QVERIFY(!expected.isNull());
+    const QImage decoded = DecodeBitmap(file);
+    QCOMPARE(decoded.format(), expected.format());
+    QCOMPARE(decoded.size(), expected.size());
+    QCOMPARE(decoded.colorTable(), expected.colorTable());
+    QCOMPARE(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            QCOMPARE(decoded.pixel(x, y), expected.pixel(x, y));
+    }
+}
+
+void TestBitmaps::decoderRefuses_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    const auto spoilt = [](const std::function<void(Dib&)>& spoil) {
+        Dib dib;
+        spoil(dib);
+        return dib.bytes();
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << Dib().bytes().left(54);
+    QTest::newRow("last row cut short") << spoilt([](Dib& d) { d.dropTail = 1; });
+    QTest::newRow("not a bitmap") << spoilt([](Dib& d) { d.magic = "MB"; });
+    QTest::newRow("run-length compressed") << spoilt([](Dib& d) { d.compression = 2; });
+    QTest::newRow("one bit per pixel") << spoilt([](Dib& d) {
+        d.depth = 1;
+        d.coloursUsed = d.paletteEntries = 2;
+        d.pixel = [](int x, int) { return x % 2; };
+    });
+    QTest::newRow("zero width") << spoilt([](Dib& d) { d.width = 0; });
+    QTest::newRow("pixels start inside the palette") << spoilt([](Dib& d) { d.pixelOffsetShift = -8; });
+    QTest::newRow("pixels start past the end") << spoilt([](Dib& d) { d.pixelOffsetShift = 1 << 30; });
+    QTest::newRow("more colours than the depth allows")
+        << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 17; });
+    QTest::newRow("index past a short palette") << spoilt([](Dib& d) {
+        d.coloursUsed = d.paletteEntries = 4;
+        d.pixel = [](int x, int) { return x == 4 ? 9 : 1; };
+    });
+
+    // A height that would overflow a 32-bit size, with a header that says so.
+    QByteArray huge = Dib().bytes();
+    const qint32 tall = qToLittleEndian(qint32(1 << 30));
+    huge.replace(22, 4, reinterpret_cast<const char*>(&tall), 4);
+    QTest::newRow("height of 2^30") << huge;
+}
+
+void TestBitmaps::decoderRefuses()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(DecodeBitmap(file).isNull());
+}
+
+void TestBitmaps::bitmapsStoredAsTheyAre()
+{
+    // A compressed bitmap would be unpacked and then read by Qt's reader: the
+    // pages would still look right, only slower to create.
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp"), QStringLiteral("*.ttf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+    }
+    const QImage loaded = LoadBitmap(QStringLiteral(":/pictures/fmInstall5.bmp"));
+    QCOMPARE(loaded.format(), QImage::Format_Indexed8);
+    QCOMPARE(loaded, QImage(QStringLiteral(":/pictures/fmInstall5.bmp")));
 }
 
 BREVIX_TEST_MAIN(TestBitmaps)

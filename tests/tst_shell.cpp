@@ -25,6 +25,15 @@ namespace {
 
 enum class Answer { Yes, No, CloseBox, Enter };
 
+// The page windows that exist, shown or not.
+int pageWindowCount()
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += qobject_cast<TPage*>(window) ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
@@ -39,6 +48,10 @@ private slots:
     void pageTable_data();
     void pageTable();
     void nothingShownAtCreation();
+    void mainWindowFirst();
+    void reachingAPageCompletesTheSet_data();
+    void reachingAPageCompletesTheSet();
+    void setGoesBeforeItsFirstFrame();
 
     void titleRule();
     void titleKeptAfterModalCloses();
@@ -207,6 +220,82 @@ void TestShell::nothingShownAtCreation()
     QCOMPARE(pages->fmInstall1()->Timer1->interval(), 3000);
     QCOMPARE(pages->fmPrepear1()->Timer1->timerType(), Qt::PreciseTimer);
     QCOMPARE(pages->fmInstall1()->Timer1->timerType(), Qt::PreciseTimer);
+}
+
+void TestShell::mainWindowFirst()
+{
+    pages.reset();
+    pages = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
+    QSignalSpy made(pages.get(), &PageRegistry::pagesCreated);
+    QVERIFY(!pages->Complete());
+    QCOMPARE(pageWindowCount(), 1);
+    QVERIFY(pages->fmPrepear1()->Timer1->isActive());
+
+    pages->fmPrepear1()->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(pages->fmPrepear1()));
+    QTRY_VERIFY(pages->Complete());
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(pageWindowCount(), PageRegistry::PageCount);
+    // Pages made after the main window showed carry its title too.
+    for (TPage* page : pages->pages())
+        QCOMPARE(page->windowIconText(), QStringLiteral("Kerbolt"));
+    QCOMPARE(visibleWindows(), QStringList{"fmPrepear1"});
+    // The three seconds still count from the main window's creation.
+    QVERIFY(pages->fmPrepear1()->Timer1->remainingTime() > 0);
+    QVERIFY(!pages->fmInstall1()->Timer1->isActive());
+}
+
+void TestShell::reachingAPageCompletesTheSet_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("a page's own accessor") << 0;
+    QTest::newRow("by form name") << 1;
+    QTest::newRow("the page list") << 2;
+}
+
+void TestShell::reachingAPageCompletesTheSet()
+{
+    QFETCH(int, how);
+    pages.reset();
+    pages = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
+    QSignalSpy made(pages.get(), &PageRegistry::pagesCreated);
+
+    TPage* reached = nullptr;
+    switch (how) {
+    case 0:
+        reached = pages->fmInstall1();
+        break;
+    case 1:
+        reached = pages->page(u"fmEnd");
+        break;
+    case 2:
+        reached = pages->pages().back();
+        break;
+    }
+    QVERIFY(reached);
+    QVERIFY(pages->Complete());
+    QCOMPARE(made.count(), 1);
+    const std::array<TPage*, PageRegistry::PageCount> order = pages->pages();
+
+    // The main window's first frame then makes nothing more.
+    pages->fmPrepear1()->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(pages->fmPrepear1()));
+    QCoreApplication::processEvents();
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(pageWindowCount(), PageRegistry::PageCount);
+    QVERIFY(pages->pages() == order);
+}
+
+void TestShell::setGoesBeforeItsFirstFrame()
+{
+    pages.reset();
+    pages = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
+    pages->fmPrepear1()->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(pages->fmPrepear1()));
+    // The call that would make the rest is queued; it must go with the set.
+    pages.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestShell::titleRule()

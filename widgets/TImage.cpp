@@ -1,5 +1,7 @@
 #include "widgets/TImage.h"
 
+#include "widgets/TBitmap.h"
+
 #include <QPainter>
 
 TImage::TImage(QWidget* parent, const QString& name, const QRect& geometry, const QString& resource)
@@ -10,7 +12,7 @@ TImage::TImage(QWidget* parent, const QString& name, const QRect& geometry, cons
     // Pictures are decoration: the controls laid over them take the input.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!resource.isEmpty())
-        setPicture(QImage(resource));
+        setPicture(LoadBitmap(resource));
 }
 
 void TImage::setPicture(const QImage& picture)

@@ -22,7 +22,7 @@ expect_only prep question
 
 step "run 1: Нет restarts the preparation window's timer"
 answer_no prep "$prep"
-t_no=$(now_ms)
+t_no=$ANSWERED_AT
 wait_page start 10
 start=$WIN
 waited=$(($(now_ms) - t_no))
@@ -32,7 +32,7 @@ expect_only start
 step "run 1: Cancel on the start page, question closed by its close box"
 ask_abort start "$start" $BTN_CANCEL
 close_question start "$start"
-t_no=$(now_ms)
+t_no=$ANSWERED_AT
 wait_page customer 10
 customer=$WIN
 waited=$(($(now_ms) - t_no))

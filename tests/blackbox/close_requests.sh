@@ -26,7 +26,7 @@ close_request "$start"
 wait_page question
 expect_only start question
 answer_no start "$start"
-t_no=$(now_ms)
+t_no=$ANSWERED_AT
 
 step "run 1: the start page's timer runs again after Нет"
 wait_page customer 10

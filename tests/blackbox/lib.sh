@@ -499,8 +499,11 @@ ask_abort() {
 }
 
 # answer_no <page> <page id>: Нет; the question goes, the page stays.
+# ANSWERED_AT is when the answer was given, for timers that restart on it:
+# the checks that follow take their time on a loaded machine.
 answer_no() {
     press "$WIN" $QUESTION_NO
+    ANSWERED_AT=$(now_ms)
     wait_page_gone question
     expect_only "$1"
     [ "$(page_id "$1")" = "$2" ] || fail "the $1 window was replaced"
@@ -509,6 +512,7 @@ answer_no() {
 # close_question <page> <page id>: the question's close box; as Нет.
 close_question() {
     close_request "$WIN"
+    ANSWERED_AT=$(now_ms)
     wait_page_gone question
     expect_only "$1"
     [ "$(page_id "$1")" = "$2" ] || fail "the $1 window was replaced"

@@ -1,0 +1,128 @@
+#include "widgets/TBitmap.h"
+
+#include <QResource>
+
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype FileHeaderSize = 14;
+constexpr qsizetype InfoHeaderSize = 40;
+// Larger than any picture a setup page has; keeps the sizes below far from
+// overflow whatever the header says.
+constexpr qint64 MaxSide = 1 << 14;
+
+quint32 u32(QByteArrayView data, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.data()) + at;
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 u16(QByteArrayView data, qsizetype at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.data()) + at;
+    return quint16(p[0] | p[1] << 8);
+}
+
+} // namespace
+
+QImage DecodeBitmap(QByteArrayView file)
+{
+    if (file.size() < FileHeaderSize + InfoHeaderSize || file[0] != 'B' || file[1] != 'M')
+        return {};
+    const qint64 pixelOffset = u32(file, 10);
+    const qint64 headerSize = u32(file, 14);
+    const qint64 width = qint32(u32(file, 18));
+    const qint64 signedHeight = qint32(u32(file, 22));
+    const int planes = u16(file, 26);
+    const int depth = u16(file, 28);
+    const quint32 compression = u32(file, 30);
+    const qint64 coloursUsed = u32(file, 46);
+    const bool bottomUp = signedHeight > 0;
+    const qint64 height = bottomUp ? signedHeight : -signedHeight;
+
+    if (headerSize < InfoHeaderSize || planes != 1 || compression != 0)
+        return {};
+    if (depth != 4 && depth != 8 && depth != 24)
+        return {};
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+        return {};
+
+    const qint64 stride = (width * depth + 31) / 32 * 4;
+    if (pixelOffset < FileHeaderSize + headerSize || pixelOffset + stride * height > file.size())
+        return {};
+
+    const auto* bytes = reinterpret_cast<const uchar*>(file.data());
+    const auto sourceLine = [&](qint64 y) {
+        return bytes + pixelOffset + stride * (bottomUp ? height - 1 - y : y);
+    };
+
+    QImage image;
+    if (depth == 24) {
+        image = QImage(int(width), int(height), QImage::Format_RGB32);
+        for (qint64 y = 0; y < height; ++y) {
+            const uchar* in = sourceLine(y);
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+            for (qint64 x = 0; x < width; ++x, in += 3)
+                out[x] = qRgb(in[2], in[1], in[0]);
+        }
+    } else {
+        const qint64 maxColours = qint64(1) << depth;
+        const qint64 colours = coloursUsed == 0 ? maxColours : coloursUsed;
+        const qint64 paletteOffset = FileHeaderSize + headerSize;
+        if (colours > maxColours || paletteOffset + colours * 4 > pixelOffset)
+            return {};
+        QList<QRgb> table(colours);
+        for (qint64 i = 0; i < colours; ++i) {
+            const uchar* entry = bytes + paletteOffset + i * 4;
+            table[i] = qRgb(entry[2], entry[1], entry[0]);
+        }
+
+        image = QImage(int(width), int(height), QImage::Format_Indexed8);
+        for (qint64 y = 0; y < height; ++y) {
+            const uchar* in = sourceLine(y);
+            uchar* out = image.scanLine(int(y));
+            if (depth == 8) {
+                std::memcpy(out, in, size_t(width));
+                continue;
+            }
+            for (qint64 x = 0; x + 1 < width; x += 2, ++in) {
+                out[x] = *in >> 4;
+                out[x + 1] = *in & 0x0f;
+            }
+            if (width % 2)
+                out[width - 1] = *in >> 4;
+        }
+        // A short palette leaves indices that would read outside the colour
+        // table; such a file is not one of ours.
+        if (colours < maxColours) {
+            for (qint64 y = 0; y < height; ++y) {
+                const uchar* line = image.constScanLine(int(y));
+                for (qint64 x = 0; x < width; ++x) {
+                    if (line[x] >= colours)
+                        return {};
+                }
+            }
+        }
+        image.setColorTable(table);
+    }
+    const qint32 xPerMetre = qint32(u32(file, 38));
+    const qint32 yPerMetre = qint32(u32(file, 42));
+    if (xPerMetre > 0)
+        image.setDotsPerMeterX(xPerMetre);
+    if (yPerMetre > 0)
+        image.setDotsPerMeterY(yPerMetre);
+    return image;
+}
+
+QImage LoadBitmap(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        QImage image =
+            DecodeBitmap(QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        if (!image.isNull())
+            return image;
+    }
+    return QImage(path);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+// The compiled-in bitmaps are uncompressed Windows DIBs of 4, 8 or 24 bits
+// per pixel. They are decoded here straight from the program image, in one
+// pass: Qt's general reader goes through a device line by line and costs
+// several times as much, once per picture of every page created.
+
+// Decodes a DIB file with a BITMAPINFOHEADER or larger, uncompressed, of 4
+// or 8 bits with a palette or of 24 bits, into an image of the formats
+// Qt's own reader gives (Indexed8 or RGB32). Returns a null image for
+// anything else, truncated or inconsistent data included.
+QImage DecodeBitmap(QByteArrayView file);
+
+// The bitmap resource at path; kinds DecodeBitmap does not take are left to
+// Qt's reader.
+QImage LoadBitmap(const QString& path);
