@@ -58,6 +58,9 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     QFont memoFont(QStringLiteral("Times New Roman"));
     memoFont.setPixelSize(12);
     memoFont.setBold(true);
+    // The agreement is fixed text the font covers whole; no fallback fonts
+    // need be looked up for it.
+    memoFont.setStyleStrategy(QFont::NoFontMerging);
     Memo1->setFont(memoFont);
     Memo1->setLines(licenceText());
 

@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -589,6 +590,15 @@ void TestWizard::licenceAtStart()
     QCOMPARE(font.pixelSize(), 12);
     QVERIFY(font.bold());
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
+    // The agreement is set in that one font, with no fallback looked up: it
+    // must hold every character of it.
+    QCOMPARE(font.styleStrategy() & QFont::NoFontMerging, QFont::NoFontMerging);
+    const QFontMetrics metrics(font);
+    for (const char32_t c : memo->toPlainText().toUcs4()) {
+        if (c != U'\n')
+            QVERIFY2(metrics.inFontUcs4(c),
+                     qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+    }
 
     // Typing and pasting leave the agreement as it is.
     const QString before = memo->toPlainText();
