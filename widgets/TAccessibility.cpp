@@ -269,9 +269,6 @@ void InstallAccessibility(std::function<void(QWidget*)> describe)
     }
     polishWatcher = new TPolishWatcher(qApp, std::move(describe));
     qApp->installEventFilter(polishWatcher);
-    // Starts the platform's bridge to assistive technology now, with the
-    // rest of the set-up, rather than inside whichever widget asks first.
-    QAccessible::isActive();
 }
 
 void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe)
