@@ -460,6 +460,11 @@ void TestAccessibility::abortQuestionIsAnnouncedAsDialog()
     QString name;
     QString description;
     answerModal(question, [&] {
+        // The question is modal as soon as it shows; the platform makes it
+        // the active window a little later, and a loaded machine shows the gap.
+        // Not reaching that is seen below, as the wrong active window.
+        [[maybe_unused]] const bool activated =
+            QTest::qWaitFor([question] { return QApplication::activeWindow() == question; });
         QAccessibleInterface* application = accessible(qApp);
         for (int i = 0; i < application->childCount(); ++i) {
             QAccessibleInterface* window = application->child(i);
