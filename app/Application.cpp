@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "pages/AccessibleTexts.h"
+#include "widgets/ResourceData.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TClassicStyle.h"
 #include "widgets/TPixelFont.h"
@@ -9,7 +10,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QResource>
 
 namespace {
 
@@ -25,16 +25,6 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
         previousHandler(type, context, message);
 }
 
-// A compiled-in file as it lies in the program image: a font added from it is
-// read in place rather than copied.
-QByteArray residentData(const QString& path)
-{
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-    return resource.uncompressedData();
-}
-
 } // namespace
 
 void PrepareApplication()
@@ -47,7 +37,7 @@ void InitialiseApplication(QApplication& application)
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
 
-    const QByteArray pageFont = residentData(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
+    const QByteArray pageFont = ResourceData(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
     if (application.devicePixelRatio() > 1.0) {
         // Qt cannot enlarge a bitmap font: on a scaled screen the page font
         // is its 13-pixel strike as outlines, which scale pixel for pixel.
@@ -56,7 +46,7 @@ void InitialiseApplication(QApplication& application)
         QFontDatabase::addApplicationFontFromData(pageFont);
     }
     QFontDatabase::addApplicationFontFromData(
-        residentData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
+        ResourceData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
     auto* style = new TClassicStyle;

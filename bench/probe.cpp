@@ -104,12 +104,13 @@ int main(int argc, char* argv[])
     const qint64 beforePages = monotonicNs();
     PageRegistry pages(startup ? PageRegistry::Creation::MainWindowFirst : PageRegistry::Creation::AllAtOnce);
     const qint64 afterPages = monotonicNs();
+    // When the eleven pages after the main window begin to be made.
+    qint64 restBegun = 0;
 
     if (startup) {
         // The page set makes the other pages in a call it queues when the
         // main window paints; this watcher, installed later, is called
         // first, so the set's call follows the end of this one.
-        static qint64 restBegun = 0;
         FrameWatch::onFirstFrame(pages.fmPrepear1(), [&, afterPages, beforePages] {
             report("painted", monotonicNs());
             report("main_entered", entered);

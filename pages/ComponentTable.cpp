@@ -1,6 +1,7 @@
 #include "pages/ComponentTable.h"
 
-#include <QFile>
+#include "widgets/ResourceData.h"
+
 #include <QStringList>
 
 std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data)
@@ -30,11 +31,7 @@ std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data)
 const std::vector<TComponentEntry>& ComponentTable()
 {
     // Fixed data, compiled in: read it once for every page set of the process.
-    static const std::vector<TComponentEntry> table = [] {
-        QFile file(QStringLiteral(":/components.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            return std::vector<TComponentEntry>();
-        return ParseComponentTable(file.readAll());
-    }();
+    static const std::vector<TComponentEntry> table =
+        ParseComponentTable(ResourceData(QStringLiteral(":/components.txt")));
     return table;
 }

@@ -6,11 +6,11 @@
 #include "pages/UInstall4.h"
 #include "pages/UOnExit.h"
 #include "pages/WizardButtons.h"
+#include "widgets/ResourceData.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TMemo.h"
 
-#include <QFile>
 #include <QFont>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,19 +29,16 @@ QRadioButton* newRadioButton(QWidget* page, const QString& name, const QString& 
     return button;
 }
 
-QString licenceText()
+} // namespace
+
+QString LicenceText()
 {
-    QFile file(QStringLiteral(":/licence.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(ResourceData(QStringLiteral(":/licence.txt")));
     // The last line ends with a line break; the box shows no empty line after it.
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
 }
-
-} // namespace
 
 TfmInstall3::TfmInstall3(PageRegistry& registry)
     : TPage(registry,
@@ -62,7 +59,7 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     // need be looked up for it.
     memoFont.setStyleStrategy(QFont::NoFontMerging);
     Memo1->setFont(memoFont);
-    Memo1->setLines(licenceText());
+    Memo1->setLines(LicenceText());
 
     // Auto-exclusive radio buttons of one parent form one group, and the
     // group may start with neither checked.

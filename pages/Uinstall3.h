@@ -38,3 +38,6 @@ public:
 protected:
     void FormClose(TCloseAction& action) override;
 };
+
+// The licence agreement as the page shows it, one line a line.
+QString LicenceText();

@@ -25,6 +25,9 @@ namespace {
 
 enum class Answer { Yes, No, CloseBox, Enter };
 
+// Ways of reaching a page other than the main window.
+enum class Reach { Accessor, ByFormName, PageList };
+
 // The page windows that exist, shown or not.
 int pageWindowCount()
 {
@@ -37,6 +40,7 @@ int pageWindowCount()
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Reach)
 
 class TestShell final : public QObject {
     Q_OBJECT
@@ -247,28 +251,28 @@ void TestShell::mainWindowFirst()
 
 void TestShell::reachingAPageCompletesTheSet_data()
 {
-    QTest::addColumn<int>("how");
-    QTest::newRow("a page's own accessor") << 0;
-    QTest::newRow("by form name") << 1;
-    QTest::newRow("the page list") << 2;
+    QTest::addColumn<Reach>("how");
+    QTest::newRow("a page's own accessor") << Reach::Accessor;
+    QTest::newRow("by form name") << Reach::ByFormName;
+    QTest::newRow("the page list") << Reach::PageList;
 }
 
 void TestShell::reachingAPageCompletesTheSet()
 {
-    QFETCH(int, how);
+    QFETCH(Reach, how);
     pages.reset();
     pages = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
     QSignalSpy made(pages.get(), &PageRegistry::pagesCreated);
 
     TPage* reached = nullptr;
     switch (how) {
-    case 0:
+    case Reach::Accessor:
         reached = pages->fmInstall1();
         break;
-    case 1:
+    case Reach::ByFormName:
         reached = pages->page(u"fmEnd");
         break;
-    case 2:
+    case Reach::PageList:
         reached = pages->pages().back();
         break;
     }

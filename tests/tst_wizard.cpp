@@ -19,7 +19,6 @@
 #include "widgets/TMemo.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
@@ -75,17 +74,6 @@ QImage shown(QWidget* widget)
 void clickChoice(QRadioButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-QStringList licenceLines()
-{
-    QFile file(QStringLiteral(":/licence.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -579,8 +567,10 @@ void TestWizard::licenceAtStart()
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
     QCOMPARE(memo->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
 
-    const QStringList lines = licenceLines();
+    const QStringList lines = LicenceText().split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 300);
+    // The file's closing line break makes no empty line in the box.
+    QVERIFY(!lines.last().isEmpty());
     QCOMPARE(memo->document()->blockCount(), lines.size());
     QCOMPARE(memo->document()->firstBlock().text(), lines.first());
     QCOMPARE(memo->document()->lastBlock().text(), lines.last());

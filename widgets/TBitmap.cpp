@@ -1,6 +1,6 @@
 #include "widgets/TBitmap.h"
 
-#include <QResource>
+#include "widgets/ResourceData.h"
 
 #include <cstring>
 
@@ -117,12 +117,6 @@ QImage DecodeBitmap(QByteArrayView file)
 
 QImage LoadBitmap(const QString& path)
 {
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        QImage image =
-            DecodeBitmap(QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
-        if (!image.isNull())
-            return image;
-    }
-    return QImage(path);
+    const QImage image = DecodeBitmap(ResourceData(path));
+    return image.isNull() ? QImage(path) : image;
 }

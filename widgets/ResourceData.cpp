@@ -1,0 +1,13 @@
+#include "widgets/ResourceData.h"
+
+#include <QResource>
+
+QByteArray ResourceData(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
