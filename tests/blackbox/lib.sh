@@ -81,6 +81,20 @@ wm_start() {
     done
 }
 
+# Puts the Cyrillic letters on keys of their own, as the Unicode keysyms that
+# xdotool looks for, so that it types Russian text from the keymap. Otherwise
+# it remaps a spare key for every letter and restores it at once, and a
+# program that reads the new keymap late (a loaded machine) sees no letter.
+cyrillic_keys() {
+    set -- $(xmodmap -pke | awk '$2 > 8 && (NF <= 3 || $4 ~ /^XF86/) { print $2 }')
+    [ $# -ge 33 ] || fail "only $# spare keys for the 33 Cyrillic letters"
+    for lower in $(seq $((0x430)) $((0x44f))) $((0x451)); do
+        if [ "$lower" -eq $((0x451)) ]; then upper=$((0x401)); else upper=$((lower - 0x20)); fi
+        printf 'keycode %s = U%04X U%04X\n' "$1" "$lower" "$upper"
+        shift
+    done | xmodmap - || fail "could not set the keyboard map"
+}
+
 desktop_start() {
     BB_TMP=$(mktemp -d)
     export HOME="$BB_TMP/home" XDG_RUNTIME_DIR="$BB_TMP/runtime" XDG_CACHE_HOME="$BB_TMP/cache"
@@ -101,10 +115,7 @@ desktop_start() {
     until x_server_start; do
         attempt=$((attempt + 1)); [ $attempt -ge 3 ] && fail "Xvfb did not start"
     done
-    # A second, Cyrillic group, so that xdotool types Russian text from the
-    # keymap instead of remapping a spare key for every letter (which loses
-    # letters when the program reads the keymap late).
-    setxkbmap -layout us,ru 2>/dev/null || fail "could not set the keyboard layout"
+    cyrillic_keys
     attempt=0
     until wm_start; do
         attempt=$((attempt + 1)); [ $attempt -ge 3 ] && fail "the window manager did not start"
