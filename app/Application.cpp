@@ -4,7 +4,6 @@
 #include "widgets/ResourceData.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TClassicStyle.h"
-#include "widgets/TPixelFont.h"
 
 #include <QApplication>
 #include <QFont>
@@ -37,14 +36,12 @@ void InitialiseApplication(QApplication& application)
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
 
-    const QByteArray pageFont = ResourceData(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
-    if (application.devicePixelRatio() > 1.0) {
-        // Qt cannot enlarge a bitmap font: on a scaled screen the page font
-        // is its 13-pixel strike as outlines, which scale pixel for pixel.
-        QFontDatabase::addApplicationFontFromData(OutlineFromBitmapStrike(pageFont, 13, 11));
-    } else {
-        QFontDatabase::addApplicationFontFromData(pageFont);
-    }
+    // Qt cannot enlarge a bitmap font: on a scaled screen the page font is
+    // its 13-pixel strike as outlines (made by tools/pixelfont), which scale
+    // pixel for pixel.
+    QFontDatabase::addApplicationFontFromData(ResourceData(application.devicePixelRatio() > 1.0
+                                                               ? QStringLiteral(":/fonts/ms_sans_serif_pixels.ttf")
+                                                               : QStringLiteral(":/fonts/ms_sans_serif.ttf")));
     QFontDatabase::addApplicationFontFromData(
         ResourceData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

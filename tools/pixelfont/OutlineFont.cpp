@@ -1,7 +1,8 @@
-#include "widgets/TPixelFont.h"
+#include "OutlineFont.h"
 
 #include <QHash>
 #include <QList>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -12,50 +13,66 @@ namespace {
 // Font units per strike pixel.
 constexpr int Unit = 64;
 
+// Big-endian reads that give 0 past the end, so that a damaged file yields
+// an empty strike rather than a read outside the data.
+template <typename T>
+T readBig(const QByteArray& data, qsizetype at)
+{
+    if (at < 0 || at + qsizetype(sizeof(T)) > data.size())
+        return 0;
+    return qFromBigEndian<T>(data.constData() + at);
+}
+
 quint8 u8(const QByteArray& data, qsizetype at)
 {
-    return at >= 0 && at < data.size() ? quint8(data.at(at)) : 0;
+    return readBig<quint8>(data, at);
 }
 
 qint8 s8(const QByteArray& data, qsizetype at)
 {
-    return qint8(u8(data, at));
+    return readBig<qint8>(data, at);
 }
 
 quint16 u16(const QByteArray& data, qsizetype at)
 {
-    return quint16(u8(data, at) << 8 | u8(data, at + 1));
+    return readBig<quint16>(data, at);
 }
 
 quint32 u32(const QByteArray& data, qsizetype at)
 {
-    return quint32(u16(data, at)) << 16 | u16(data, at + 2);
+    return readBig<quint32>(data, at);
+}
+
+template <typename T>
+void putBig(QByteArray& data, T value)
+{
+    char bytes[sizeof(T)];
+    qToBigEndian<T>(value, bytes);
+    data.append(bytes, sizeof(T));
 }
 
 void put16(QByteArray& data, int value)
 {
-    data.append(char((value >> 8) & 0xff));
-    data.append(char(value & 0xff));
+    putBig<quint16>(data, quint16(value));
 }
 
 void put32(QByteArray& data, quint32 value)
 {
-    put16(data, int(value >> 16));
-    put16(data, int(value & 0xffff));
+    putBig<quint32>(data, value);
 }
 
 void set16(QByteArray& data, qsizetype at, int value)
 {
-    if (at + 1 >= data.size())
+    if (at + 2 > data.size())
         return;
-    data[at] = char((value >> 8) & 0xff);
-    data[at + 1] = char(value & 0xff);
+    qToBigEndian<quint16>(quint16(value), data.data() + at);
 }
 
 void set32(QByteArray& data, qsizetype at, quint32 value)
 {
-    set16(data, at, int(value >> 16));
-    set16(data, at + 2, int(value & 0xffff));
+    if (at + 4 > data.size())
+        return;
+    qToBigEndian<quint32>(value, data.data() + at);
 }
 
 quint32 checksum(const QByteArray& data)
@@ -82,7 +99,7 @@ QHash<QByteArray, QByteArray> readTables(const QByteArray& font)
     return tables;
 }
 
-struct TGlyph {
+struct Glyph {
     int advance = 0;
     int bearingX = 0; // from the origin to the bitmap's left edge
     int bearingY = 0; // from the baseline up to the bitmap's top edge
@@ -92,7 +109,7 @@ struct TGlyph {
 };
 
 // Metrics as an image or index table stores them, then the image itself.
-qsizetype readMetrics(const QByteArray& data, qsizetype at, bool big, TGlyph& glyph)
+qsizetype readMetrics(const QByteArray& data, qsizetype at, bool big, Glyph& glyph)
 {
     glyph.height = u8(data, at);
     glyph.width = u8(data, at + 1);
@@ -102,7 +119,7 @@ qsizetype readMetrics(const QByteArray& data, qsizetype at, bool big, TGlyph& gl
     return at + (big ? 8 : 5);
 }
 
-void readImage(const QByteArray& data, qsizetype at, bool byteAligned, TGlyph& glyph)
+void readImage(const QByteArray& data, qsizetype at, bool byteAligned, Glyph& glyph)
 {
     glyph.pixels.fill(false, qsizetype(glyph.width) * glyph.height);
     const qsizetype rowBytes = (glyph.width + 7) / 8;
@@ -117,7 +134,7 @@ void readImage(const QByteArray& data, qsizetype at, bool byteAligned, TGlyph& g
 
 // Reads one glyph image of the given image format; false for formats that
 // carry no bitmap of their own.
-bool readGlyph(const QByteArray& ebdt, qsizetype at, int imageFormat, TGlyph& glyph)
+bool readGlyph(const QByteArray& ebdt, qsizetype at, int imageFormat, Glyph& glyph)
 {
     switch (imageFormat) {
     case 1:
@@ -132,13 +149,13 @@ bool readGlyph(const QByteArray& ebdt, qsizetype at, int imageFormat, TGlyph& gl
     return false;
 }
 
-struct TStrike {
+struct Strike {
     int ascent = 0;
     int descent = 0; // negative: below the baseline
-    std::map<int, TGlyph> glyphs;
+    std::map<int, Glyph> glyphs;
 };
 
-bool readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixels, TStrike& strike)
+bool readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixels, Strike& strike)
 {
     const quint32 sizes = u32(eblc, 4);
     for (quint32 s = 0; s < sizes; ++s) {
@@ -158,7 +175,7 @@ bool readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixels, TStr
             const qsizetype images = u32(eblc, header + 4);
             for (int g = first; g <= last && g >= 0; ++g) {
                 const int i = g - first;
-                TGlyph glyph;
+                Glyph glyph;
                 bool found = false;
                 if (indexFormat == 1 || indexFormat == 3) {
                     const bool wide = indexFormat == 1;
@@ -181,7 +198,7 @@ bool readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixels, TStr
     return false;
 }
 
-struct TBox {
+struct Box {
     int xMin = 0;
     int yMin = 0;
     int xMax = 0;
@@ -205,7 +222,7 @@ struct TBox {
 
 // A simple TrueType glyph of squares: one clockwise rectangle for each run
 // of set pixels in a row. Returns the glyph's points and contours too.
-QByteArray outlineGlyph(const TGlyph& glyph, TBox& box, int& points, int& contours)
+QByteArray outlineGlyph(const Glyph& glyph, Box& box, int& points, int& contours)
 {
     QList<std::array<int, 4>> rectangles; // left, top, right, bottom in units
     for (int y = 0; y < glyph.height; ++y) {
@@ -228,7 +245,7 @@ QByteArray outlineGlyph(const TGlyph& glyph, TBox& box, int& points, int& contou
     if (rectangles.isEmpty())
         return {};
 
-    TBox own;
+    Box own;
     for (const auto& r : rectangles) {
         own.add(r[0], r[1]);
         own.add(r[2], r[3]);
@@ -305,14 +322,14 @@ QByteArray writeFont(const std::map<QByteArray, QByteArray>& tables)
 
 } // namespace
 
-QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels)
+QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels)
 {
     const QHash<QByteArray, QByteArray> tables = readTables(font);
     for (const char* needed : {"EBLC", "EBDT", "cmap", "head", "hhea", "maxp", "name"}) {
         if (!tables.contains(needed))
             return {};
     }
-    TStrike strike;
+    Strike strike;
     if (!readStrike(tables.value("EBLC"), tables.value("EBDT"), strikePixels, strike))
         return {};
 
@@ -324,7 +341,7 @@ QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
     QByteArray glyf;
     QByteArray loca;
     QByteArray hmtx;
-    TBox box;
+    Box box;
     int maxPoints = 0;
     int maxContours = 0;
     int maxAdvance = 0;
@@ -334,10 +351,10 @@ QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
     for (int g = 0; g < glyphCount; ++g) {
         put32(loca, quint32(glyf.size()));
         const auto found = strike.glyphs.find(g);
-        const TGlyph glyph = found == strike.glyphs.end() ? TGlyph() : found->second;
+        const Glyph glyph = found == strike.glyphs.end() ? Glyph() : found->second;
         int points = 0;
         int contours = 0;
-        TBox own;
+        Box own;
         glyf.append(outlineGlyph(glyph, own, points, contours));
         maxPoints = std::max(maxPoints, points);
         maxContours = std::max(maxContours, contours);
@@ -417,4 +434,9 @@ QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
         out["post"] = post;
     }
     return writeFont(out);
+}
+
+QByteArray pagePixelFont(const QByteArray& pageFont)
+{
+    return outlineFromBitmapStrike(pageFont, PagePixelFont::strikePixels, PagePixelFont::emPixels);
 }

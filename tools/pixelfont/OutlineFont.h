@@ -13,4 +13,15 @@
 // `font` is the TrueType file with the strike of height `strikePixels`;
 // returns a TrueType file with the same names and character map, or an
 // empty array when the font has no such strike.
-QByteArray OutlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels);
+QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels);
+
+// The committed outline form of the page font: its 13-pixel strike, which
+// the pages draw at 11 pixels (8 points at 96 dpi).
+namespace PagePixelFont {
+constexpr int strikePixels = 13;
+constexpr int emPixels = 11;
+constexpr const char* source = "fonts/ms_sans_serif.ttf";
+constexpr const char* output = "fonts/ms_sans_serif_pixels.ttf";
+} // namespace PagePixelFont
+
+QByteArray pagePixelFont(const QByteArray& pageFont);

@@ -1,0 +1,56 @@
+// The outline form of the page font that the program loads on scaled
+// screens is committed; it must be what the generator makes of the bitmap
+// font that is committed beside it.
+
+#include "OutlineFont.h"
+#include "widgets/ResourceData.h"
+
+#include <QTest>
+
+class tst_PixelFont final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void committedFontIsFresh();
+    void refusesFontsWithoutTheStrike_data();
+    void refusesFontsWithoutTheStrike();
+
+private:
+    static QByteArray resource(const char* path)
+    {
+        return ResourceData(QLatin1String(":/") + QLatin1String(path));
+    }
+};
+
+void tst_PixelFont::committedFontIsFresh()
+{
+    const QByteArray source = resource(PagePixelFont::source);
+    QVERIFY(!source.isEmpty());
+    const QByteArray committed = resource(PagePixelFont::output);
+    QVERIFY2(committed == pagePixelFont(source),
+             "resources/fonts is stale: run tools/pixelfont on the resources folder and commit the result");
+}
+
+void tst_PixelFont::refusesFontsWithoutTheStrike_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<int>("strikePixels");
+
+    const QByteArray source = resource(PagePixelFont::source);
+    QTest::newRow("empty") << QByteArray() << PagePixelFont::strikePixels;
+    QTest::newRow("header only") << source.left(12) << PagePixelFont::strikePixels;
+    QTest::newRow("cut in the table directory") << source.left(40) << PagePixelFont::strikePixels;
+    QTest::newRow("cut in the tables") << source.left(source.size() / 2) << PagePixelFont::strikePixels;
+    QTest::newRow("no strike of that size") << source << 12;
+    QTest::newRow("outline font") << resource(PagePixelFont::output) << PagePixelFont::strikePixels;
+}
+
+void tst_PixelFont::refusesFontsWithoutTheStrike()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(int, strikePixels);
+    QVERIFY(outlineFromBitmapStrike(font, strikePixels, PagePixelFont::emPixels).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(tst_PixelFont)
+#include "tst_pixelfont.moc"

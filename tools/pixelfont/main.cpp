@@ -1,0 +1,49 @@
+// pixelfont: writes the outline form of the page font, which the program
+// uses on scaled screens, into the resources folder given on the command
+// line. A developer tool; its output is committed.
+//
+//   pixelfont <resources>
+
+#include "OutlineFont.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the page font's %1-pixel strike as an outline font of pixel squares.")
+            .arg(PagePixelFont::strikePixels));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("resources"), QStringLiteral("The resources folder."));
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    const QDir resources(parser.positionalArguments().constFirst());
+    QFile source(resources.filePath(QLatin1String(PagePixelFont::source)));
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "pixelfont: cannot read %s\n", qPrintable(source.fileName()));
+        return 1;
+    }
+    const QByteArray font = pagePixelFont(source.readAll());
+    if (font.isEmpty()) {
+        std::fprintf(stderr, "pixelfont: %s has no %d-pixel strike\n", qPrintable(source.fileName()),
+                     PagePixelFont::strikePixels);
+        return 1;
+    }
+    QSaveFile output(resources.filePath(QLatin1String(PagePixelFont::output)));
+    if (!output.open(QIODevice::WriteOnly) || output.write(font) != font.size() || !output.commit()) {
+        std::fprintf(stderr, "pixelfont: cannot write %s\n", qPrintable(output.fileName()));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(output.fileName()));
+    return 0;
+}
