@@ -39,9 +39,9 @@ void InitialiseApplication(QApplication& application)
     // Qt cannot enlarge a bitmap font: on a scaled screen the page font is
     // its 13-pixel strike as outlines (made by tools/pixelfont), which scale
     // pixel for pixel.
-    QFontDatabase::addApplicationFontFromData(ResourceData(application.devicePixelRatio() > 1.0
-                                                               ? QStringLiteral(":/fonts/ms_sans_serif_pixels.ttf")
-                                                               : QStringLiteral(":/fonts/ms_sans_serif.ttf")));
+    QFontDatabase::addApplicationFontFromData(
+        ResourceData(application.devicePixelRatio() > 1.0 ? QStringLiteral(":/fonts/ms_sans_serif_pixels.ttf")
+                                                          : QStringLiteral(":/fonts/ms_sans_serif.ttf")));
     QFontDatabase::addApplicationFontFromData(
         ResourceData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

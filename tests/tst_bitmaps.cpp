@@ -237,6 +237,7 @@ void TestBitmaps::cleanupTestCase()
 
 void TestBitmaps::pagePicture_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QRect>("control");
@@ -244,38 +245,19 @@ void TestBitmaps::pagePicture_data()
     QTest::addColumn<QPoint>("sample");
     QTest::addColumn<bool>("blackCorner");
 
-    QTest::newRow("fmPrepear1") << "fmPrepear1"
-                                << "Image1" << QRect(5, 15, 41, 49) << QSize(44, 41) << QPoint(1, 1) << false;
-    QTest::newRow("fmOnExit") << "fmOnExit"
-                              << "Image1" << QRect(13, 9, 329, 41) << QSize(324, 34) << QPoint(1, 1) << false;
-    QTest::newRow("fmExit") << "fmExit"
-                            << "Image1" << QRect(12, 10, 309, 79) << QSize(298, 69) << QPoint(1, 1) << false;
-    QTest::newRow("fmInstall1") << "fmInstall1"
-                                << "imgInstall1" << QRect(0, 0, 593, 377) << QSize(599, 376)
-                                << QPoint(287, 258) << false;
-    QTest::newRow("fmInstall2") << "fmInstall2"
-                                << "imgInstall2" << QRect(-1, 0, 595, 377) << QSize(601, 374)
-                                << QPoint(386, 182) << true;
-    QTest::newRow("fmInstall3") << "fmInstall3"
-                                << "Image1" << QRect(0, 0, 593, 374) << QSize(599, 374) << QPoint(172, 11)
-                                << true;
-    QTest::newRow("fmInstall4") << "fmInstall4"
-                                << "Image1" << QRect(0, 0, 593, 377) << QSize(600, 375) << QPoint(175, 11)
-                                << true;
-    QTest::newRow("fmInstall5") << "fmInstall5"
-                                << "Image1" << QRect(-2, -1, 595, 377) << QSize(602, 410) << QPoint(174, 15)
-                                << false;
-    QTest::newRow("fmInstall") << "fmInstall"
-                               << "Image1" << QRect(0, 0, 369, 121) << QSize(371, 121) << QPoint(1, 1)
-                               << false;
-    QTest::newRow("fmReboot") << "fmReboot"
-                              << "Image1" << QRect(0, -2, 393, 177) << QSize(400, 181) << QPoint(1, 1)
-                              << false;
-    QTest::newRow("fmEnd") << "fmEnd"
-                           << "Image1" << QRect(0, 0, 305, 97) << QSize(301, 94) << QPoint(1, 1) << false;
-    QTest::newRow("fmFreeSpace") << "fmFreeSpace"
-                                 << "Image1" << QRect(0, 0, 425, 249) << QSize(429, 253) << QPoint(1, 1)
-                                 << false;
+    QTest::newRow("fmPrepear1") << "fmPrepear1" << "Image1" << QRect(5, 15, 41, 49) << QSize(44, 41) << QPoint(1, 1) << false;
+    QTest::newRow("fmOnExit") << "fmOnExit" << "Image1" << QRect(13, 9, 329, 41) << QSize(324, 34) << QPoint(1, 1) << false;
+    QTest::newRow("fmExit") << "fmExit" << "Image1" << QRect(12, 10, 309, 79) << QSize(298, 69) << QPoint(1, 1) << false;
+    QTest::newRow("fmInstall1") << "fmInstall1" << "imgInstall1" << QRect(0, 0, 593, 377) << QSize(599, 376) << QPoint(287, 258) << false;
+    QTest::newRow("fmInstall2") << "fmInstall2" << "imgInstall2" << QRect(-1, 0, 595, 377) << QSize(601, 374) << QPoint(386, 182) << true;
+    QTest::newRow("fmInstall3") << "fmInstall3" << "Image1" << QRect(0, 0, 593, 374) << QSize(599, 374) << QPoint(172, 11) << true;
+    QTest::newRow("fmInstall4") << "fmInstall4" << "Image1" << QRect(0, 0, 593, 377) << QSize(600, 375) << QPoint(175, 11) << true;
+    QTest::newRow("fmInstall5") << "fmInstall5" << "Image1" << QRect(-2, -1, 595, 377) << QSize(602, 410) << QPoint(174, 15) << false;
+    QTest::newRow("fmInstall") << "fmInstall" << "Image1" << QRect(0, 0, 369, 121) << QSize(371, 121) << QPoint(1, 1) << false;
+    QTest::newRow("fmReboot") << "fmReboot" << "Image1" << QRect(0, -2, 393, 177) << QSize(400, 181) << QPoint(1, 1) << false;
+    QTest::newRow("fmEnd") << "fmEnd" << "Image1" << QRect(0, 0, 305, 97) << QSize(301, 94) << QPoint(1, 1) << false;
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << "Image1" << QRect(0, 0, 425, 249) << QSize(429, 253) << QPoint(1, 1) << false;
+    // clang-format on
 }
 
 void TestBitmaps::pagePicture()
@@ -395,53 +377,34 @@ void TestBitmaps::startPageEndsAboveButtons()
 
 void TestBitmaps::registration_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<Painted>("painted");
 
-    QTest::newRow("fmInstall2 edName") << "fmInstall2"
-                                       << "edName" << QRect(185, 137, 248, 21) << Painted::Sunken;
-    QTest::newRow("fmInstall2 edIO") << "fmInstall2"
-                                     << "edIO" << QRect(185, 185, 95, 21) << Painted::Sunken;
-    QTest::newRow("fmInstall2 edOrg") << "fmInstall2"
-                                      << "edOrg" << QRect(185, 234, 248, 21) << Painted::Sunken;
-    QTest::newRow("fmInstall3 Memo1") << "fmInstall3"
-                                      << "Memo1" << QRect(183, 157, 406, 160) << Painted::Sunken;
-    QTest::newRow("fmInstall3 RadioButton1") << "fmInstall3"
-                                             << "RadioButton1" << QRect(184, 326, 273, 17) << Painted::Radio;
-    QTest::newRow("fmInstall3 RadioButton2") << "fmInstall3"
-                                             << "RadioButton2" << QRect(184, 345, 337, 17) << Painted::Radio;
-    QTest::newRow("fmInstall4 edPath") << "fmInstall4"
-                                       << "edPath" << QRect(186, 39, 306, 21) << Painted::Sunken;
-    QTest::newRow("fmInstall4 Button1") << "fmInstall4"
-                                        << "Button1" << QRect(501, 38, 84, 24) << Painted::Button;
-    QTest::newRow("fmInstall4 ListView1") << "fmInstall4"
-                                          << "ListView1" << QRect(186, 91, 400, 144) << Painted::Sunken;
-    QTest::newRow("fmInstall5 TreeView1") << "fmInstall5"
-                                          << "TreeView1" << QRect(177, 13, 415, 260) << Painted::Sunken;
-    QTest::newRow("fmInstall5 btnHelp") << "fmInstall5"
-                                        << "btnHelp" << QRect(182, 379, 82, 25) << Painted::Button;
-    QTest::newRow("fmInstall5 btnCancel") << "fmInstall5"
-                                          << "btnCancel" << QRect(270, 379, 82, 25) << Painted::Button;
-    QTest::newRow("fmInstall5 btnBack") << "fmInstall5"
-                                        << "btnBack" << QRect(420, 379, 82, 25) << Painted::Button;
-    QTest::newRow("fmInstall5 btnNext") << "fmInstall5"
-                                        << "btnNext" << QRect(508, 379, 82, 25) << Painted::DefaultButton;
-    QTest::newRow("fmInstall ProgressBar1") << "fmInstall"
-                                            << "ProgressBar1" << QRect(9, 94, 266, 18) << Painted::ThinSunken;
-    QTest::newRow("fmInstall Button1") << "fmInstall"
-                                       << "Button1" << QRect(284, 91, 82, 24) << Painted::DefaultButton;
-    QTest::newRow("fmReboot Button1") << "fmReboot"
-                                      << "Button1" << QRect(81, 149, 82, 24) << Painted::DefaultButton;
-    QTest::newRow("fmReboot Button2") << "fmReboot"
-                                      << "Button2" << QRect(243, 149, 82, 24) << Painted::Button;
-    QTest::newRow("fmEnd Button1") << "fmEnd"
-                                   << "Button1" << QRect(109, 65, 81, 24) << Painted::DefaultButton;
-    QTest::newRow("fmFreeSpace ListView1") << "fmFreeSpace"
-                                           << "ListView1" << QRect(14, 82, 400, 131) << Painted::Sunken;
-    QTest::newRow("fmFreeSpace Button1") << "fmFreeSpace"
-                                         << "Button1" << QRect(173, 224, 82, 24) << Painted::DefaultButton;
+    QTest::newRow("fmInstall2 edName") << "fmInstall2" << "edName" << QRect(185, 137, 248, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall2 edIO") << "fmInstall2" << "edIO" << QRect(185, 185, 95, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall2 edOrg") << "fmInstall2" << "edOrg" << QRect(185, 234, 248, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall3 Memo1") << "fmInstall3" << "Memo1" << QRect(183, 157, 406, 160) << Painted::Sunken;
+    QTest::newRow("fmInstall3 RadioButton1") << "fmInstall3" << "RadioButton1" << QRect(184, 326, 273, 17) << Painted::Radio;
+    QTest::newRow("fmInstall3 RadioButton2") << "fmInstall3" << "RadioButton2" << QRect(184, 345, 337, 17) << Painted::Radio;
+    QTest::newRow("fmInstall4 edPath") << "fmInstall4" << "edPath" << QRect(186, 39, 306, 21) << Painted::Sunken;
+    QTest::newRow("fmInstall4 Button1") << "fmInstall4" << "Button1" << QRect(501, 38, 84, 24) << Painted::Button;
+    QTest::newRow("fmInstall4 ListView1") << "fmInstall4" << "ListView1" << QRect(186, 91, 400, 144) << Painted::Sunken;
+    QTest::newRow("fmInstall5 TreeView1") << "fmInstall5" << "TreeView1" << QRect(177, 13, 415, 260) << Painted::Sunken;
+    QTest::newRow("fmInstall5 btnHelp") << "fmInstall5" << "btnHelp" << QRect(182, 379, 82, 25) << Painted::Button;
+    QTest::newRow("fmInstall5 btnCancel") << "fmInstall5" << "btnCancel" << QRect(270, 379, 82, 25) << Painted::Button;
+    QTest::newRow("fmInstall5 btnBack") << "fmInstall5" << "btnBack" << QRect(420, 379, 82, 25) << Painted::Button;
+    QTest::newRow("fmInstall5 btnNext") << "fmInstall5" << "btnNext" << QRect(508, 379, 82, 25) << Painted::DefaultButton;
+    QTest::newRow("fmInstall ProgressBar1") << "fmInstall" << "ProgressBar1" << QRect(9, 94, 266, 18) << Painted::ThinSunken;
+    QTest::newRow("fmInstall Button1") << "fmInstall" << "Button1" << QRect(284, 91, 82, 24) << Painted::DefaultButton;
+    QTest::newRow("fmReboot Button1") << "fmReboot" << "Button1" << QRect(81, 149, 82, 24) << Painted::DefaultButton;
+    QTest::newRow("fmReboot Button2") << "fmReboot" << "Button2" << QRect(243, 149, 82, 24) << Painted::Button;
+    QTest::newRow("fmEnd Button1") << "fmEnd" << "Button1" << QRect(109, 65, 81, 24) << Painted::DefaultButton;
+    QTest::newRow("fmFreeSpace ListView1") << "fmFreeSpace" << "ListView1" << QRect(14, 82, 400, 131) << Painted::Sunken;
+    QTest::newRow("fmFreeSpace Button1") << "fmFreeSpace" << "Button1" << QRect(173, 224, 82, 24) << Painted::DefaultButton;
+    // clang-format on
 }
 
 // Each painted field, list, tree, bar and button lies exactly under its
@@ -800,6 +763,7 @@ void TestBitmaps::decoderMatchesQtReader()
 
 void TestBitmaps::decoderRefuses_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
 
     const auto spoilt = [](const std::function<void(Dib&)>& spoil) {
@@ -812,18 +776,15 @@ void TestBitmaps::decoderRefuses_data()
     QTest::newRow("last row cut short") << spoilt([](Dib& d) { d.dropTail = 1; });
     QTest::newRow("not a bitmap") << spoilt([](Dib& d) { d.magic = "MB"; });
     QTest::newRow("run-length compressed") << spoilt([](Dib& d) { d.compression = 2; });
-    QTest::newRow("one bit per pixel") << spoilt([](Dib& d) {
-        d.depth = 1;
+    QTest::newRow("one bit per pixel") << spoilt([](Dib& d) { d.depth = 1;
         d.coloursUsed = d.paletteEntries = 2;
         d.pixel = [](int x, int) { return x % 2; };
     });
     QTest::newRow("zero width") << spoilt([](Dib& d) { d.width = 0; });
     QTest::newRow("pixels start inside the palette") << spoilt([](Dib& d) { d.pixelOffsetShift = -8; });
     QTest::newRow("pixels start past the end") << spoilt([](Dib& d) { d.pixelOffsetShift = 1 << 30; });
-    QTest::newRow("more colours than the depth allows")
-        << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 17; });
-    QTest::newRow("index past a short palette") << spoilt([](Dib& d) {
-        d.coloursUsed = d.paletteEntries = 4;
+    QTest::newRow("more colours than the depth allows") << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 17; });
+    QTest::newRow("index past a short palette") << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 4;
         d.pixel = [](int x, int) { return x == 4 ? 9 : 1; };
     });
 
@@ -832,6 +793,7 @@ void TestBitmaps::decoderRefuses_data()
     const qint32 tall = qToLittleEndian(qint32(1 << 30));
     huge.replace(22, 4, reinterpret_cast<const char*>(&tall), 4);
     QTest::newRow("height of 2^30") << huge;
+    // clang-format on
 }
 
 void TestBitmaps::decoderRefuses()

@@ -519,46 +519,61 @@ void TestComponents::commands_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("node");
-    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("lastChanged");
+    QTest::addColumn<int>("image");
 
-    const QList<int> initial = initialImages();
-    const QList<QPair<const char*, int>> nodes = {
-        {"root", 0},   {"group", 1}, {"group's last leaf", 14}, {"leaf", 4}, {"branch with image 1", 17},
-        {"unset", -1},
-    };
-    for (const char* command : {"N1", "N2", "N4", "N5", "N7", "N9"}) {
-        for (const auto& [tag, node] : nodes) {
-            QList<int> images = initial;
-            if (node >= 0) {
-                const auto branch = [&images, node](int image) {
-                    images[node] = image;
-                    for (int j = node + 1; j < NodeTotal && levelOf(j) > levelOf(node); ++j)
-                        images[j] = image;
-                };
-                const QString name = QLatin1String(command);
-                if (name == QLatin1String("N1"))
-                    images[node] = hasChildren(node) ? 0 : 3;
-                else if (name == QLatin1String("N2"))
-                    branch(3);
-                else if (name == QLatin1String("N4"))
-                    images[node] = 4;
-                else if (name == QLatin1String("N5"))
-                    branch(4);
-                else if (name == QLatin1String("N7"))
-                    images[node] = 1;
-                else
-                    images[node] = 2;
-            }
-            QTest::addRow("%s on %s", command, tag) << QString::fromLatin1(command) << node << images;
-        }
-    }
+    // What each command gives the selected node, or the node and its branch
+    // (nodes node .. lastChanged); -1: no node selected, nothing changes.
+    // Root 0 spans the whole tree, group 1 ends at its last leaf 14, node 4
+    // is a leaf, and group 17 (image 1) ends at 20.
+    QTest::newRow("N1 on root") << "N1" << 0 << 0 << 0;
+    QTest::newRow("N1 on group") << "N1" << 1 << 1 << 0;
+    QTest::newRow("N1 on group's last leaf") << "N1" << 14 << 14 << 3;
+    QTest::newRow("N1 on leaf") << "N1" << 4 << 4 << 3;
+    QTest::newRow("N1 on branch with image 1") << "N1" << 17 << 17 << 0;
+    QTest::newRow("N1 on unset") << "N1" << -1 << -1 << 0;
+    QTest::newRow("N2 on root") << "N2" << 0 << 175 << 3;
+    QTest::newRow("N2 on group") << "N2" << 1 << 14 << 3;
+    QTest::newRow("N2 on group's last leaf") << "N2" << 14 << 14 << 3;
+    QTest::newRow("N2 on leaf") << "N2" << 4 << 4 << 3;
+    QTest::newRow("N2 on branch with image 1") << "N2" << 17 << 20 << 3;
+    QTest::newRow("N2 on unset") << "N2" << -1 << -1 << 3;
+    QTest::newRow("N4 on root") << "N4" << 0 << 0 << 4;
+    QTest::newRow("N4 on group") << "N4" << 1 << 1 << 4;
+    QTest::newRow("N4 on group's last leaf") << "N4" << 14 << 14 << 4;
+    QTest::newRow("N4 on leaf") << "N4" << 4 << 4 << 4;
+    QTest::newRow("N4 on branch with image 1") << "N4" << 17 << 17 << 4;
+    QTest::newRow("N4 on unset") << "N4" << -1 << -1 << 4;
+    QTest::newRow("N5 on root") << "N5" << 0 << 175 << 4;
+    QTest::newRow("N5 on group") << "N5" << 1 << 14 << 4;
+    QTest::newRow("N5 on group's last leaf") << "N5" << 14 << 14 << 4;
+    QTest::newRow("N5 on leaf") << "N5" << 4 << 4 << 4;
+    QTest::newRow("N5 on branch with image 1") << "N5" << 17 << 20 << 4;
+    QTest::newRow("N5 on unset") << "N5" << -1 << -1 << 4;
+    QTest::newRow("N7 on root") << "N7" << 0 << 0 << 1;
+    QTest::newRow("N7 on group") << "N7" << 1 << 1 << 1;
+    QTest::newRow("N7 on group's last leaf") << "N7" << 14 << 14 << 1;
+    QTest::newRow("N7 on leaf") << "N7" << 4 << 4 << 1;
+    QTest::newRow("N7 on branch with image 1") << "N7" << 17 << 17 << 1;
+    QTest::newRow("N7 on unset") << "N7" << -1 << -1 << 1;
+    QTest::newRow("N9 on root") << "N9" << 0 << 0 << 2;
+    QTest::newRow("N9 on group") << "N9" << 1 << 1 << 2;
+    QTest::newRow("N9 on group's last leaf") << "N9" << 14 << 14 << 2;
+    QTest::newRow("N9 on leaf") << "N9" << 4 << 4 << 2;
+    QTest::newRow("N9 on branch with image 1") << "N9" << 17 << 17 << 2;
+    QTest::newRow("N9 on unset") << "N9" << -1 << -1 << 2;
 }
 
 void TestComponents::commands()
 {
     QFETCH(QString, command);
     QFETCH(int, node);
-    QFETCH(QList<int>, expected);
+    QFETCH(int, lastChanged);
+    QFETCH(int, image);
+
+    QList<int> expected = initialImages();
+    for (int i = node; i >= 0 && i <= lastChanged; ++i)
+        expected[i] = image;
 
     showPage();
     QCOMPARE(images(), initialImages());

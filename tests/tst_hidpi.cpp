@@ -312,25 +312,19 @@ void TestHighDpi::menuIconsBecomeBlocks()
 
 void TestHighDpi::liveControlsDrawnSharp_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
 
-    QTest::newRow("cancel button") << "fmInstall1"
-                                   << "btnCancel";
-    QTest::newRow("disabled next button") << "fmInstall1"
-                                          << "btnNext";
-    QTest::newRow("accept choice") << "fmInstall3"
-                                   << "RadioButton1";
-    QTest::newRow("folder field") << "fmInstall4"
-                                  << "edPath";
-    QTest::newRow("volume table") << "fmInstall4"
-                                  << "ListView1";
-    QTest::newRow("component tree") << "fmInstall5"
-                                    << "TreeView1";
-    QTest::newRow("preparation label") << "fmPrepear1"
-                                       << "Label1";
-    QTest::newRow("question yes") << "fmOnExit"
-                                  << "Button2";
+    QTest::newRow("cancel button") << "fmInstall1" << "btnCancel";
+    QTest::newRow("disabled next button") << "fmInstall1" << "btnNext";
+    QTest::newRow("accept choice") << "fmInstall3" << "RadioButton1";
+    QTest::newRow("folder field") << "fmInstall4" << "edPath";
+    QTest::newRow("volume table") << "fmInstall4" << "ListView1";
+    QTest::newRow("component tree") << "fmInstall5" << "TreeView1";
+    QTest::newRow("preparation label") << "fmPrepear1" << "Label1";
+    QTest::newRow("question yes") << "fmOnExit" << "Button2";
+    // clang-format on
 }
 
 void TestHighDpi::liveControlsDrawnSharp()
@@ -367,22 +361,18 @@ void TestHighDpi::liveControlsDrawnSharp()
 
 void TestHighDpi::textScalesWithTheScreen_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("wholly");
 
-    QTest::newRow("preparation label") << "fmPrepear1"
-                                       << "Label1" << true;
-    QTest::newRow("progress label") << "fmInstall"
-                                    << "Label1" << true;
-    QTest::newRow("cancel button") << "fmInstall1"
-                                   << "btnCancel" << false;
-    QTest::newRow("yes button with accelerator") << "fmOnExit"
-                                                 << "Button2" << false;
-    QTest::newRow("accept choice") << "fmInstall3"
-                                   << "RadioButton1" << false;
-    QTest::newRow("folder field") << "fmInstall4"
-                                  << "edPath" << false;
+    QTest::newRow("preparation label") << "fmPrepear1" << "Label1" << true;
+    QTest::newRow("progress label") << "fmInstall" << "Label1" << true;
+    QTest::newRow("cancel button") << "fmInstall1" << "btnCancel" << false;
+    QTest::newRow("yes button with accelerator") << "fmOnExit" << "Button2" << false;
+    QTest::newRow("accept choice") << "fmInstall3" << "RadioButton1" << false;
+    QTest::newRow("folder field") << "fmInstall4" << "edPath" << false;
+    // clang-format on
 }
 
 void TestHighDpi::textScalesWithTheScreen()

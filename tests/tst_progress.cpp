@@ -19,7 +19,6 @@
 namespace {
 
 enum class Ask { CancelButton, Enter, CloseBox };
-enum class Answer { No, QuestionClosed, Yes };
 
 QImage shown(QWidget* widget)
 {
@@ -29,7 +28,6 @@ QImage shown(QWidget* widget)
 } // namespace
 
 Q_DECLARE_METATYPE(Ask)
-Q_DECLARE_METATYPE(Answer)
 
 class TestProgress final : public QObject {
     Q_OBJECT
@@ -115,6 +113,7 @@ void TestProgress::showStartsTheTimer()
 
 void TestProgress::timeline_data()
 {
+    // clang-format off
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("bar");
     QTest::addColumn<bool>("label");
@@ -129,8 +128,8 @@ void TestProgress::timeline_data()
     QTest::newRow("tick 101 shows 1") << 101 << 1 << true << 1 << 1 << running;
     QTest::newRow("tick 150: the label stays") << 150 << 50 << true << 1 << 50 << running;
     QTest::newRow("tick 199 shows 99") << 199 << 99 << true << 1 << 99 << running;
-    QTest::newRow("tick 200 opens the restart question")
-        << 200 << 100 << true << 2 << 0 << QStringList{"fmReboot"};
+    QTest::newRow("tick 200 opens the restart question") << 200 << 100 << true << 2 << 0 << QStringList{"fmReboot"};
+    // clang-format on
 }
 
 void TestProgress::timeline()
@@ -248,14 +247,8 @@ void TestProgress::pause()
 
     bool stoppedWhileAsking = false;
     ModalAnswers answers([&](TPage* page) {
-        auto* question = static_cast<TfmOnExit*>(page);
         stoppedWhileAsking = !progress->Timer1->isActive();
-        if (answer == Answer::Yes)
-            QTest::mouseClick(question->Button2, Qt::LeftButton);
-        else if (answer == Answer::No)
-            QTest::mouseClick(question->Button1, Qt::LeftButton);
-        else
-            requestClose(question);
+        answerQuestion(static_cast<TfmOnExit*>(page), answer);
     });
     switch (ask) {
     case Ask::CancelButton:

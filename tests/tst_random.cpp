@@ -560,17 +560,16 @@ void TestRandom::randomInputKeepsTheRules()
 
 void TestRandom::acceleratorPressesAtOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QStringList>("visible");
-    QTest::newRow("customer page: Next") << "fmInstall2"
-                                         << "Д" << QStringList{"fmInstall3"};
-    QTest::newRow("licence page: accept, then Next") << "fmInstall3"
-                                                     << "ЯД" << QStringList{"fmInstall4"};
+    QTest::newRow("customer page: Next") << "fmInstall2" << "Д" << QStringList{"fmInstall3"};
+    QTest::newRow("licence page: accept, then Next") << "fmInstall3" << "ЯД" << QStringList{"fmInstall4"};
     // Typed faster than a delayed click, Back would also bring up the
     // customer page beside the destination page.
-    QTest::newRow("licence page: accept, Next and Back typed together") << "fmInstall3"
-                                                                        << "ЯДН" << QStringList{"fmInstall4"};
+    QTest::newRow("licence page: accept, Next and Back typed together") << "fmInstall3" << "ЯДН" << QStringList{"fmInstall4"};
+    // clang-format on
 }
 
 // Alt and a button's letter act before the next key is read.

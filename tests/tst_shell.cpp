@@ -23,8 +23,6 @@ Q_DECLARE_METATYPE(TFrameStyle)
 
 namespace {
 
-enum class Answer { Yes, No, CloseBox, Enter };
-
 // Ways of reaching a page other than the main window.
 enum class Reach { Accessor, ByFormName, PageList };
 
@@ -39,7 +37,6 @@ int pageWindowCount()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Reach)
 
 class TestShell final : public QObject {
@@ -109,23 +106,7 @@ void TestShell::cleanup()
 void TestShell::answer(Answer how)
 {
     TfmOnExit* question = pages->fmOnExit();
-    answerModal(question, [question, how] {
-        switch (how) {
-        case Answer::Yes:
-            QTest::mouseClick(question->Button2, Qt::LeftButton);
-            break;
-        case Answer::No:
-            QTest::mouseClick(question->Button1, Qt::LeftButton);
-            break;
-        case Answer::CloseBox:
-            requestClose(question);
-            break;
-        case Answer::Enter:
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : question,
-                            Qt::Key_Return);
-            break;
-        }
-    });
+    answerModal(question, [question, how] { answerQuestion(question, how); });
 }
 
 void TestShell::pageTable_data()
@@ -330,7 +311,7 @@ void TestShell::confirmAbort_data()
     QTest::addColumn<bool>("goOn");
     QTest::newRow("Yes button") << Answer::Yes << false;
     QTest::newRow("No button") << Answer::No << true;
-    QTest::newRow("close box") << Answer::CloseBox << true;
+    QTest::newRow("close box") << Answer::QuestionClosed << true;
     QTest::newRow("Enter answers No") << Answer::Enter << true;
 }
 
@@ -433,7 +414,7 @@ void TestShell::startPageClose_data()
     QTest::addColumn<bool>("closed");
     QTest::newRow("Yes closes it") << Answer::Yes << true;
     QTest::newRow("No refuses") << Answer::No << false;
-    QTest::newRow("question's close box refuses") << Answer::CloseBox << false;
+    QTest::newRow("question's close box refuses") << Answer::QuestionClosed << false;
 }
 
 void TestShell::startPageClose()
@@ -524,9 +505,9 @@ void TestShell::noRestartsAFullInterval_data()
     QTest::addColumn<QString>("formName");
     QTest::addColumn<Answer>("how");
     QTest::newRow("preparation window, No") << "fmPrepear1" << Answer::No;
-    QTest::newRow("preparation window, question closed") << "fmPrepear1" << Answer::CloseBox;
+    QTest::newRow("preparation window, question closed") << "fmPrepear1" << Answer::QuestionClosed;
     QTest::newRow("start page, No") << "fmInstall1" << Answer::No;
-    QTest::newRow("start page, question closed") << "fmInstall1" << Answer::CloseBox;
+    QTest::newRow("start page, question closed") << "fmInstall1" << Answer::QuestionClosed;
 }
 
 void TestShell::noRestartsAFullInterval()
@@ -545,10 +526,7 @@ void TestShell::noRestartsAFullInterval()
     TfmOnExit* question = pages->fmOnExit();
     answerModal(question, [&, question] {
         stoppedWhileAsking = !timer->isActive();
-        if (how == Answer::No)
-            QTest::mouseClick(question->Button1, Qt::LeftButton);
-        else
-            requestClose(question);
+        answerQuestion(question, how);
     });
     QTest::qWait(300);
     QTest::mouseClick(cancel, Qt::LeftButton);

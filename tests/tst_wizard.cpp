@@ -39,8 +39,33 @@ const QString pathSuffix = QStringLiteral("\\Program Files\\Telvaro Brevix\\");
 
 enum class Choice { None, Accept, Decline };
 enum class Press { NextButton, EnterOnText, EnterOnChoice };
-enum class Answer { No, Yes, QuestionClosed };
 enum class Outcome { Stays, Destination, AbortQuestion };
+// How the destination table's focused row is set before Next.
+enum class RowFocus { AsCreated, ClickC, ClickD, Home, End, NoRow };
+// What Next on the destination page brings up.
+enum class NextOpens { FreeSpace, Components, Nothing };
+// How a message window is dismissed.
+enum class Dismiss { OkButton, CloseRequest, Enter };
+// How the restart question is answered.
+enum class Restart { Yes, No, CloseRequest, Enter };
+
+// Dismisses a message window by its OK button, a close request, or Enter
+// where the keyboard focus is.
+void dismiss(QWidget* window, QAbstractButton* ok, Dismiss how)
+{
+    switch (how) {
+    case Dismiss::OkButton:
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return;
+    case Dismiss::CloseRequest:
+        requestClose(window);
+        return;
+    case Dismiss::Enter:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Return);
+        return;
+    }
+    QFAIL("unknown way of dismissing");
+}
 
 // How `text` looks drawn by hand in the label's font, colours and place, with
 // the character at `underlined` (if any) underlined.
@@ -80,8 +105,11 @@ void clickChoice(QRadioButton* button)
 
 Q_DECLARE_METATYPE(Choice)
 Q_DECLARE_METATYPE(Press)
-Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(RowFocus)
+Q_DECLARE_METATYPE(NextOpens)
+Q_DECLARE_METATYPE(Dismiss)
+Q_DECLARE_METATYPE(Restart)
 
 class TestWizard final : public QObject {
     Q_OBJECT
@@ -330,24 +358,19 @@ void TestWizard::controls()
 
 void TestWizard::tabOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QStringList>("order");
     const QStringList buttons{"btnNext", "btnBack", "btnHelp", "btnCancel"};
-    QTest::newRow("fmInstall2") << "fmInstall2"
-                                << "imgInstall2" << QStringList{"edName", "edIO", "edOrg"} + buttons;
-    QTest::newRow("fmInstall3") << "fmInstall3"
-                                << "Image1" << QStringList{"Memo1", "RadioButton1", "RadioButton2"} + buttons;
-    QTest::newRow("fmInstall4") << "fmInstall4"
-                                << "Image1" << QStringList{"edPath", "Button1", "ListView1"} + buttons;
-    QTest::newRow("fmFreeSpace") << "fmFreeSpace"
-                                 << "Image1" << QStringList{"ListView1", "Button1"};
-    QTest::newRow("fmInstall") << "fmInstall"
-                               << "Image1" << QStringList{"Button1"};
-    QTest::newRow("fmReboot") << "fmReboot"
-                              << "Image1" << QStringList{"Button1", "Button2"};
-    QTest::newRow("fmEnd") << "fmEnd"
-                           << "Image1" << QStringList{"Button1"};
+    QTest::newRow("fmInstall2") << "fmInstall2" << "imgInstall2" << QStringList{"edName", "edIO", "edOrg"} + buttons;
+    QTest::newRow("fmInstall3") << "fmInstall3" << "Image1" << QStringList{"Memo1", "RadioButton1", "RadioButton2"} + buttons;
+    QTest::newRow("fmInstall4") << "fmInstall4" << "Image1" << QStringList{"edPath", "Button1", "ListView1"} + buttons;
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << "Image1" << QStringList{"ListView1", "Button1"};
+    QTest::newRow("fmInstall") << "fmInstall" << "Image1" << QStringList{"Button1"};
+    QTest::newRow("fmReboot") << "fmReboot" << "Image1" << QStringList{"Button1", "Button2"};
+    QTest::newRow("fmEnd") << "fmEnd" << "Image1" << QStringList{"Button1"};
+    // clang-format on
 }
 
 void TestWizard::tabOrder()
@@ -401,18 +424,14 @@ void TestWizard::customerFields()
 
 void TestWizard::customerNextCopies_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("initials");
     QTest::addColumn<QString>("organisation");
-    QTest::newRow("all three empty") << ""
-                                     << ""
-                                     << "";
-    QTest::newRow("Cyrillic and Latin") << "Анна Ivanova"
-                                        << "А. И."
-                                        << "ООО «Ромашка»";
-    QTest::newRow("only the initials") << ""
-                                       << "ЖЗ"
-                                       << "";
+    QTest::newRow("all three empty") << "" << "" << "";
+    QTest::newRow("Cyrillic and Latin") << "Анна Ivanova" << "А. И." << "ООО «Ромашка»";
+    QTest::newRow("only the initials") << "" << "ЖЗ" << "";
+    // clang-format on
 }
 
 void TestWizard::customerNextCopies()
@@ -489,15 +508,8 @@ void TestWizard::cancelAndCloseBox()
 
     TPage* page = pages->page(form);
     showPage(page);
-    ModalAnswers answers([answer](TPage* question) {
-        auto* onExit = static_cast<TfmOnExit*>(question);
-        if (answer == Answer::Yes)
-            QTest::mouseClick(onExit->Button2, Qt::LeftButton);
-        else if (answer == Answer::No)
-            QTest::mouseClick(onExit->Button1, Qt::LeftButton);
-        else
-            requestClose(onExit);
-    });
+    ModalAnswers answers(
+        [answer](TPage* question) { answerQuestion(static_cast<TfmOnExit*>(question), answer); });
     if (closeBox) {
         QCOMPARE(requestClose(page), answer == Answer::Yes);
     } else {
@@ -510,23 +522,18 @@ void TestWizard::cancelAndCloseBox()
 
 void TestWizard::ampersandRule_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<int>("underlined");
-    QTest::newRow("plain text") << "Иван"
-                                << "Иван" << -1;
-    QTest::newRow("a&b: b underlined, & not drawn") << "a&b"
-                                                    << "ab" << 1;
-    QTest::newRow("&& draws one &") << "&&"
-                                    << "&" << -1;
-    QTest::newRow("x&: a closing & is not drawn") << "x&"
-                                                  << "x" << -1;
-    QTest::newRow("&&&a: one & drawn, a underlined") << "&&&a"
-                                                     << "&a" << 1;
-    QTest::newRow("Cyrillic accelerator") << "Тел&варо"
-                                          << "Телваро" << 3;
-    QTest::newRow("a lone &") << "&"
-                              << "" << -1;
+    QTest::newRow("plain text") << "Иван" << "Иван" << -1;
+    QTest::newRow("a&b: b underlined, & not drawn") << "a&b" << "ab" << 1;
+    QTest::newRow("&& draws one &") << "&&" << "&" << -1;
+    QTest::newRow("x&: a closing & is not drawn") << "x&" << "x" << -1;
+    QTest::newRow("&&&a: one & drawn, a underlined") << "&&&a" << "&a" << 1;
+    QTest::newRow("Cyrillic accelerator") << "Тел&варо" << "Телваро" << 3;
+    QTest::newRow("a lone &") << "&" << "" << -1;
+    // clang-format on
 }
 
 void TestWizard::ampersandRule()
@@ -604,6 +611,7 @@ void TestWizard::licenceAtStart()
 
 void TestWizard::licenceStates_data()
 {
+    // clang-format off
     QTest::addColumn<Choice>("choice");
     QTest::addColumn<Press>("press");
     QTest::addColumn<Outcome>("outcome");
@@ -613,12 +621,11 @@ void TestWizard::licenceStates_data()
     QTest::newRow("no choice, Enter on a choice") << Choice::None << Press::EnterOnChoice << Outcome::Stays;
     QTest::newRow("accept, Next") << Choice::Accept << Press::NextButton << Outcome::Destination;
     QTest::newRow("accept, Enter in the text") << Choice::Accept << Press::EnterOnText << Outcome::Stays;
-    QTest::newRow("accept, Enter on the choice")
-        << Choice::Accept << Press::EnterOnChoice << Outcome::Destination;
+    QTest::newRow("accept, Enter on the choice") << Choice::Accept << Press::EnterOnChoice << Outcome::Destination;
     QTest::newRow("decline, Next") << Choice::Decline << Press::NextButton << Outcome::AbortQuestion;
     QTest::newRow("decline, Enter in the text") << Choice::Decline << Press::EnterOnText << Outcome::Stays;
-    QTest::newRow("decline, Enter on the choice")
-        << Choice::Decline << Press::EnterOnChoice << Outcome::AbortQuestion;
+    QTest::newRow("decline, Enter on the choice") << Choice::Decline << Press::EnterOnChoice << Outcome::AbortQuestion;
+    // clang-format on
 }
 
 void TestWizard::licenceStates()
@@ -860,43 +867,37 @@ void TestWizard::destination_data()
 {
     QTest::addColumn<int>("renamedRow");
     QTest::addColumn<QString>("newCaption");
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<RowFocus>("focus");
     QTest::addColumn<QString>("typedPath");
-    QTest::addColumn<QString>("opens");
+    QTest::addColumn<NextOpens>("opens");
 
     const QString none;
     const QString cPath = "C:" + pathSuffix;
     const QString dPath = "D:" + pathSuffix;
-    QTest::newRow("D: focused from the start") << -1 << none << "as created" << none << "fmFreeSpace";
-    QTest::newRow("C: clicked") << -1 << none << "click C:" << none << "fmInstall5";
-    QTest::newRow("D: clicked") << -1 << none << "click D:" << none << "fmFreeSpace";
-    QTest::newRow("D: focused, C: path typed") << -1 << none << "as created" << cPath << "fmFreeSpace";
-    QTest::newRow("C: clicked, D: path typed") << -1 << none << "click C:" << dPath << "fmInstall5";
-    QTest::newRow("C: clicked, field emptied") << -1 << none << "click C:"
-                                               << ""
-                                               << "fmInstall5";
-    QTest::newRow("D: renamed E: and focused") << 1 << "E:"
-                                               << "End" << none << "fmInstall5";
-    QTest::newRow("D: renamed d: (case counts)") << 1 << "d:"
-                                                 << "End" << none << "fmInstall5";
-    QTest::newRow("D: renamed to nothing") << 1 << ""
-                                           << "End" << none << "fmInstall5";
-    QTest::newRow("D: renamed E:, C: focused") << 1 << "E:"
-                                               << "Home" << none << "fmInstall5";
-    QTest::newRow("C: renamed D: and focused") << 0 << "D:"
-                                               << "Home" << none << "fmFreeSpace";
-    QTest::newRow("C: renamed D:, the first D: focused") << 0 << "D:"
-                                                         << "End" << none << "fmFreeSpace";
-    QTest::newRow("no focused row") << -1 << none << "none" << none << "nothing";
+    // clang-format off
+    QTest::newRow("D: focused from the start") << -1 << none << RowFocus::AsCreated << none << NextOpens::FreeSpace;
+    QTest::newRow("C: clicked") << -1 << none << RowFocus::ClickC << none << NextOpens::Components;
+    QTest::newRow("D: clicked") << -1 << none << RowFocus::ClickD << none << NextOpens::FreeSpace;
+    QTest::newRow("D: focused, C: path typed") << -1 << none << RowFocus::AsCreated << cPath << NextOpens::FreeSpace;
+    QTest::newRow("C: clicked, D: path typed") << -1 << none << RowFocus::ClickC << dPath << NextOpens::Components;
+    QTest::newRow("C: clicked, field emptied") << -1 << none << RowFocus::ClickC << "" << NextOpens::Components;
+    QTest::newRow("D: renamed E: and focused") << 1 << "E:" << RowFocus::End << none << NextOpens::Components;
+    QTest::newRow("D: renamed d: (case counts)") << 1 << "d:" << RowFocus::End << none << NextOpens::Components;
+    QTest::newRow("D: renamed to nothing") << 1 << "" << RowFocus::End << none << NextOpens::Components;
+    QTest::newRow("D: renamed E:, C: focused") << 1 << "E:" << RowFocus::Home << none << NextOpens::Components;
+    QTest::newRow("C: renamed D: and focused") << 0 << "D:" << RowFocus::Home << none << NextOpens::FreeSpace;
+    QTest::newRow("C: renamed D:, the first D: focused") << 0 << "D:" << RowFocus::End << none << NextOpens::FreeSpace;
+    QTest::newRow("no focused row") << -1 << none << RowFocus::NoRow << none << NextOpens::Nothing;
+    // clang-format on
 }
 
 void TestWizard::destination()
 {
     QFETCH(int, renamedRow);
     QFETCH(QString, newCaption);
-    QFETCH(QString, focus);
+    QFETCH(RowFocus, focus);
     QFETCH(QString, typedPath);
-    QFETCH(QString, opens);
+    QFETCH(NextOpens, opens);
 
     TfmInstall4* destination = pages->fmInstall4();
     TListView* table = destination->ListView1;
@@ -904,16 +905,26 @@ void TestWizard::destination()
     if (renamedRow >= 0)
         renameItem(table, table->topLevelItem(renamedRow), newCaption);
 
-    if (focus == "click C:") {
+    switch (focus) {
+    case RowFocus::AsCreated:
+        break;
+    case RowFocus::ClickC:
         clickCell(table, table->topLevelItem(0));
-    } else if (focus == "click D:") {
+        break;
+    case RowFocus::ClickD:
         clickCell(table, table->topLevelItem(1));
-    } else if (focus == "Home" || focus == "End") {
+        break;
+    case RowFocus::Home:
+    case RowFocus::End:
         table->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(table, focus == "Home" ? Qt::Key_Home : Qt::Key_End);
-    } else if (focus == "none") {
+        QTest::keyClick(table, focus == RowFocus::Home ? Qt::Key_Home : Qt::Key_End);
+        break;
+    case RowFocus::NoRow:
         // Out of the user's reach: the list always keeps a focused row.
         table->setItemFocused(nullptr);
+        break;
+    default:
+        QFAIL("unknown row focus");
     }
 
     if (!typedPath.isNull()) {
@@ -926,15 +937,21 @@ void TestWizard::destination()
 
     ModalAnswers answers;
     QTest::mouseClick(destination->btnNext, Qt::LeftButton);
-    if (opens == "fmFreeSpace") {
+    switch (opens) {
+    case NextOpens::FreeSpace:
         QCOMPARE(answers.seen(), QStringList{"fmFreeSpace"});
         QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
-    } else if (opens == "fmInstall5") {
+        break;
+    case NextOpens::Components:
         QCOMPARE(answers.seen(), QStringList());
         QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
-    } else {
+        break;
+    case NextOpens::Nothing:
         QCOMPARE(answers.seen(), QStringList());
         QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+        break;
+    default:
+        QFAIL("unknown outcome");
     }
 }
 
@@ -1032,15 +1049,15 @@ void TestWizard::nextEndsCaptionEdit()
 
 void TestWizard::freeSpaceDialog_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK button") << "OK";
-    QTest::newRow("close box") << "close box";
-    QTest::newRow("Enter presses OK") << "Enter";
+    QTest::addColumn<Dismiss>("how");
+    QTest::newRow("OK button") << Dismiss::OkButton;
+    QTest::newRow("close box") << Dismiss::CloseRequest;
+    QTest::newRow("Enter presses OK") << Dismiss::Enter;
 }
 
 void TestWizard::freeSpaceDialog()
 {
-    QFETCH(QString, how);
+    QFETCH(Dismiss, how);
     TfmInstall4* destination = pages->fmInstall4();
     TfmFreeSpace* dialog = pages->fmFreeSpace();
     showPage(destination);
@@ -1060,12 +1077,7 @@ void TestWizard::freeSpaceDialog()
         // Help is not there and Esc does nothing.
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillUp = dialog->isVisible();
-        if (how == "OK")
-            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
-        else if (how == "close box")
-            requestClose(dialog);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        dismiss(dialog, dialog->Button1, how);
     });
     QTest::mouseClick(destination->btnNext, Qt::LeftButton);
 
@@ -1166,27 +1178,35 @@ void TestWizard::backAndForthKeepsState()
 
 void TestWizard::restartQuestion_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Yes") << "Yes";
-    QTest::newRow("No") << "No";
-    QTest::newRow("close request") << "close";
-    QTest::newRow("Enter presses Yes") << "Enter";
+    QTest::addColumn<Restart>("how");
+    QTest::newRow("Yes") << Restart::Yes;
+    QTest::newRow("No") << Restart::No;
+    QTest::newRow("close request") << Restart::CloseRequest;
+    QTest::newRow("Enter presses Yes") << Restart::Enter;
 }
 
 void TestWizard::restartQuestion()
 {
-    QFETCH(QString, how);
+    QFETCH(Restart, how);
     TfmReboot* restart = pages->fmReboot();
     showPage(restart);
     QCOMPARE(pages->title().text(), restart->windowTitle());
-    if (how == "Yes")
+    switch (how) {
+    case Restart::Yes:
         QTest::mouseClick(restart->Button1, Qt::LeftButton);
-    else if (how == "No")
+        break;
+    case Restart::No:
         QTest::mouseClick(restart->Button2, Qt::LeftButton);
-    else if (how == "close")
+        break;
+    case Restart::CloseRequest:
         QVERIFY(requestClose(restart));
-    else
+        break;
+    case Restart::Enter:
         pressKey(Qt::Key_Return);
+        break;
+    default:
+        QFAIL("unknown answer");
+    }
     QCOMPARE(visibleWindows(), QStringList{"fmEnd"});
     QCOMPARE(pages->title().text(), pages->fmEnd()->windowTitle());
     QVERIFY(!pages->Terminated());
@@ -1194,26 +1214,21 @@ void TestWizard::restartQuestion()
 
 void TestWizard::finishWindow_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK") << "OK";
-    QTest::newRow("close box") << "close";
-    QTest::newRow("Enter presses OK") << "Enter";
+    QTest::addColumn<Dismiss>("how");
+    QTest::newRow("OK") << Dismiss::OkButton;
+    QTest::newRow("close box") << Dismiss::CloseRequest;
+    QTest::newRow("Enter presses OK") << Dismiss::Enter;
 }
 
 void TestWizard::finishWindow()
 {
-    QFETCH(QString, how);
+    QFETCH(Dismiss, how);
     TfmEnd* finish = pages->fmEnd();
     QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
     showPage(finish);
     QTest::keyClick(finish, Qt::Key_Escape);
     QVERIFY(!pages->Terminated());
-    if (how == "OK")
-        QTest::mouseClick(finish->Button1, Qt::LeftButton);
-    else if (how == "close")
-        requestClose(finish);
-    else
-        pressKey(Qt::Key_Return);
+    dismiss(finish, finish->Button1, how);
     QVERIFY(pages->Terminated());
     QCOMPARE(terminate.count(), 1);
 }

@@ -1,10 +1,12 @@
 #include "tests/support/TestSupport.h"
 
+#include "pages/UOnExit.h"
 #include "widgets/TPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,6 +33,25 @@ void answerModal(TPage* page, std::function<void()> answer, int timeoutMs)
                      target ? qPrintable(target->objectName()) : "(gone)");
     });
     poll->start(5);
+}
+
+void answerQuestion(TfmOnExit* question, Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        QTest::mouseClick(question->Button2, Qt::LeftButton);
+        return;
+    case Answer::No:
+        QTest::mouseClick(question->Button1, Qt::LeftButton);
+        return;
+    case Answer::QuestionClosed:
+        requestClose(question);
+        return;
+    case Answer::Enter:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : question, Qt::Key_Return);
+        return;
+    }
+    QFAIL("unknown answer");
 }
 
 bool requestClose(QWidget* window)

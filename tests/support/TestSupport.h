@@ -10,6 +10,15 @@
 
 class QWidget;
 class TPage;
+class TfmOnExit;
+
+// How a user answers the abort question: its Yes or No button, a close
+// request for the question window, or Enter (which presses the default No).
+enum class Answer { Yes, No, QuestionClosed, Enter };
+Q_DECLARE_METATYPE(Answer)
+
+// Answers the question, which must be up, in the way given.
+void answerQuestion(TfmOnExit* question, Answer answer);
 
 // Runs `answer` once `page` is up as the active modal window, from inside its
 // nested loop. Fails the test if that does not happen within `timeoutMs`.

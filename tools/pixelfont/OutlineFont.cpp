@@ -15,8 +15,7 @@ constexpr int Unit = 64;
 
 // Big-endian reads that give 0 past the end, so that a damaged file yields
 // an empty strike rather than a read outside the data.
-template <typename T>
-T readBig(const QByteArray& data, qsizetype at)
+template <typename T> T readBig(const QByteArray& data, qsizetype at)
 {
     if (at < 0 || at + qsizetype(sizeof(T)) > data.size())
         return 0;
@@ -43,8 +42,7 @@ quint32 u32(const QByteArray& data, qsizetype at)
     return readBig<quint32>(data, at);
 }
 
-template <typename T>
-void putBig(QByteArray& data, T value)
+template <typename T> void putBig(QByteArray& data, T value)
 {
     char bytes[sizeof(T)];
     qToBigEndian<T>(value, bytes);
