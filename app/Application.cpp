@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QIcon>
 
+#include <sys/stat.h>
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -24,11 +26,29 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
         previousHandler(type, context, message);
 }
 
+// Whether the session has a message bus that libdbus finds without
+// launching one: one named in the environment, or the user's bus in the
+// runtime folder (where libdbus looks next).
+bool SessionBusExists()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status;
+    return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 &&
+           S_ISSOCK(status.st_mode);
+}
+
 } // namespace
 
 void PrepareApplication()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Without a session bus, libdbus would launch one that outlives us; accessibility then stays off.
+    if (!SessionBusExists())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // The widgets paint in software; OpenGL would only load a driver that keeps a shader cache.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 void InitialiseApplication(QApplication& application)
