@@ -100,8 +100,9 @@ desktop_start() {
     export HOME="$BB_TMP/home" XDG_RUNTIME_DIR="$BB_TMP/runtime" XDG_CACHE_HOME="$BB_TMP/cache"
     export XDG_CONFIG_HOME="$BB_TMP/config" XDG_DATA_HOME="$BB_TMP/data"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    # No session bus: the toolkit would otherwise try to launch one.
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    # A bare X session: no session bus, whatever the shell around the test
+    # has. The program must then do without one, not launch its own.
+    unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
     trap desktop_stop EXIT
     # A test run that is stopped still takes its X server down.
     trap 'exit 1' HUP INT TERM
