@@ -5,5 +5,5 @@
 void ApplyPictureRule(TImage* picture, QPoint samplePixel)
 {
     picture->setTransparent(true);
-    picture->setTransparentColor(picture->picture().pixelColor(samplePixel));
+    picture->setTransparentColorFromPixel(samplePixel);
 }

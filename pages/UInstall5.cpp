@@ -125,10 +125,9 @@ void TfmInstall5::buildTree()
 void TfmInstall5::FormCreate()
 {
     ApplyPictureRule(Image1, {174, 15});
-    const QColor face = Image1->picture().pixelColor(1, 1);
     for (TImage* icon : MenuIcons) {
         icon->setTransparent(true);
-        icon->setTransparentColor(face);
+        icon->setTransparentColorFromPixel({1, 1}, Image1);
     }
 }
 

@@ -756,50 +756,61 @@ void TestBitmaps::decoderMatchesQtReader()
     QCOMPARE(decoded.colorTable(), expected.colorTable());
     QCOMPARE(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
     for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x)
+        for (int x = 0; x < expected.width(); ++x) {
             QCOMPARE(decoded.pixel(x, y), expected.pixel(x, y));
+            // One pixel read alone, as the picture rule reads its sample.
+            QCOMPARE(BitmapPixel(file, {x, y}), expected.pixelColor(x, y));
+        }
     }
+    for (const QPoint outside : {QPoint(-1, 0), QPoint(0, -1), QPoint(expected.width(), 0),
+                                 QPoint(0, expected.height())})
+        QVERIFY(!BitmapPixel(file, outside).isValid());
 }
 
 void TestBitmaps::decoderRefuses_data()
 {
     // clang-format off
     QTest::addColumn<QByteArray>("file");
+    // A pixel that reading one pixel alone refuses as well.
+    QTest::addColumn<QPoint>("pixel");
 
     const auto spoilt = [](const std::function<void(Dib&)>& spoil) {
         Dib dib;
         spoil(dib);
         return dib.bytes();
     };
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("header only") << Dib().bytes().left(54);
-    QTest::newRow("last row cut short") << spoilt([](Dib& d) { d.dropTail = 1; });
-    QTest::newRow("not a bitmap") << spoilt([](Dib& d) { d.magic = "MB"; });
-    QTest::newRow("run-length compressed") << spoilt([](Dib& d) { d.compression = 2; });
+    const QPoint origin(0, 0);
+    QTest::newRow("empty") << QByteArray() << origin;
+    QTest::newRow("header only") << Dib().bytes().left(54) << origin;
+    QTest::newRow("last row cut short") << spoilt([](Dib& d) { d.dropTail = 1; }) << origin;
+    QTest::newRow("not a bitmap") << spoilt([](Dib& d) { d.magic = "MB"; }) << origin;
+    QTest::newRow("run-length compressed") << spoilt([](Dib& d) { d.compression = 2; }) << origin;
     QTest::newRow("one bit per pixel") << spoilt([](Dib& d) { d.depth = 1;
         d.coloursUsed = d.paletteEntries = 2;
         d.pixel = [](int x, int) { return x % 2; };
-    });
-    QTest::newRow("zero width") << spoilt([](Dib& d) { d.width = 0; });
-    QTest::newRow("pixels start inside the palette") << spoilt([](Dib& d) { d.pixelOffsetShift = -8; });
-    QTest::newRow("pixels start past the end") << spoilt([](Dib& d) { d.pixelOffsetShift = 1 << 30; });
-    QTest::newRow("more colours than the depth allows") << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 17; });
+    }) << origin;
+    QTest::newRow("zero width") << spoilt([](Dib& d) { d.width = 0; }) << origin;
+    QTest::newRow("pixels start inside the palette") << spoilt([](Dib& d) { d.pixelOffsetShift = -8; }) << origin;
+    QTest::newRow("pixels start past the end") << spoilt([](Dib& d) { d.pixelOffsetShift = 1 << 30; }) << origin;
+    QTest::newRow("more colours than the depth allows") << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 17; }) << origin;
     QTest::newRow("index past a short palette") << spoilt([](Dib& d) { d.coloursUsed = d.paletteEntries = 4;
         d.pixel = [](int x, int) { return x == 4 ? 9 : 1; };
-    });
+    }) << QPoint(4, 0);
 
     // A height that would overflow a 32-bit size, with a header that says so.
     QByteArray huge = Dib().bytes();
     const qint32 tall = qToLittleEndian(qint32(1 << 30));
     huge.replace(22, 4, reinterpret_cast<const char*>(&tall), 4);
-    QTest::newRow("height of 2^30") << huge;
+    QTest::newRow("height of 2^30") << huge << origin;
     // clang-format on
 }
 
 void TestBitmaps::decoderRefuses()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QPoint, pixel);
     QVERIFY(DecodeBitmap(file).isNull());
+    QVERIFY(!BitmapPixel(file, pixel).isValid());
 }
 
 void TestBitmaps::bitmapsStoredAsTheyAre()

@@ -141,6 +141,8 @@ private slots:
     void licenceStates();
     void choiceNeverDisablesNext();
     void licenceBack();
+    void memoLines_data();
+    void memoLines();
 
     void volumeTable_data();
     void volumeTable();
@@ -699,6 +701,37 @@ void TestWizard::choiceNeverDisablesNext()
     QVERIFY(licence->RadioButton2->isChecked());
     QVERIFY(!licence->RadioButton1->isChecked());
     QVERIFY(licence->btnNext->isEnabled());
+}
+
+void TestWizard::memoLines_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("text given while hidden") << false;
+    QTest::newRow("text given while shown") << true;
+}
+
+void TestWizard::memoLines()
+{
+    QFETCH(bool, shownFirst);
+    QWidget window;
+    window.resize(200, 120);
+    auto* memo = new TMemo(&window, QStringLiteral("memo"), QRect(0, 0, 200, 60));
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("строка %1").arg(i);
+    memo->setLines(QStringLiteral("прежний текст"));
+    if (shownFirst) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    }
+    // The last text given is the one shown, from its first line.
+    memo->setLines(lines.join(QLatin1Char('\n')));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(memo->toPlainText(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    QCOMPARE(memo->cursorForPosition(QPoint(4, 4)).block().text(), lines.first());
 }
 
 void TestWizard::licenceBack()

@@ -3,6 +3,7 @@
 #include "widgets/ResourceData.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -24,38 +25,70 @@ quint16 u16(QByteArrayView data, qsizetype at)
     return quint16(p[0] | p[1] << 8);
 }
 
+// Where the parts of a DIB file lie, once its header has been checked.
+struct DibLayout {
+    qint64 width = 0;
+    qint64 height = 0;
+    int depth = 0;
+    bool bottomUp = true;
+    qint64 stride = 0;
+    qint64 pixelOffset = 0;
+    qint64 paletteOffset = 0;
+    qint64 colours = 0;
+
+    qint64 lineOffset(qint64 y) const { return pixelOffset + stride * (bottomUp ? height - 1 - y : y); }
+};
+
+std::optional<DibLayout> ParseDib(QByteArrayView file)
+{
+    if (file.size() < FileHeaderSize + InfoHeaderSize || file[0] != 'B' || file[1] != 'M')
+        return {};
+    DibLayout dib;
+    dib.pixelOffset = u32(file, 10);
+    const qint64 headerSize = u32(file, 14);
+    dib.width = qint32(u32(file, 18));
+    const qint64 signedHeight = qint32(u32(file, 22));
+    const int planes = u16(file, 26);
+    dib.depth = u16(file, 28);
+    const quint32 compression = u32(file, 30);
+    const qint64 coloursUsed = u32(file, 46);
+    dib.bottomUp = signedHeight > 0;
+    dib.height = dib.bottomUp ? signedHeight : -signedHeight;
+
+    if (headerSize < InfoHeaderSize || planes != 1 || compression != 0)
+        return {};
+    if (dib.depth != 4 && dib.depth != 8 && dib.depth != 24)
+        return {};
+    if (dib.width <= 0 || dib.height <= 0 || dib.width > MaxSide || dib.height > MaxSide)
+        return {};
+
+    dib.stride = (dib.width * dib.depth + 31) / 32 * 4;
+    if (dib.pixelOffset < FileHeaderSize + headerSize || dib.pixelOffset + dib.stride * dib.height > file.size())
+        return {};
+    if (dib.depth == 24)
+        return dib;
+
+    const qint64 maxColours = qint64(1) << dib.depth;
+    dib.colours = coloursUsed == 0 ? maxColours : coloursUsed;
+    dib.paletteOffset = FileHeaderSize + headerSize;
+    if (dib.colours > maxColours || dib.paletteOffset + dib.colours * 4 > dib.pixelOffset)
+        return {};
+    return dib;
+}
+
 } // namespace
 
 QImage DecodeBitmap(QByteArrayView file)
 {
-    if (file.size() < FileHeaderSize + InfoHeaderSize || file[0] != 'B' || file[1] != 'M')
+    const std::optional<DibLayout> layout = ParseDib(file);
+    if (!layout)
         return {};
-    const qint64 pixelOffset = u32(file, 10);
-    const qint64 headerSize = u32(file, 14);
-    const qint64 width = qint32(u32(file, 18));
-    const qint64 signedHeight = qint32(u32(file, 22));
-    const int planes = u16(file, 26);
-    const int depth = u16(file, 28);
-    const quint32 compression = u32(file, 30);
-    const qint64 coloursUsed = u32(file, 46);
-    const bool bottomUp = signedHeight > 0;
-    const qint64 height = bottomUp ? signedHeight : -signedHeight;
-
-    if (headerSize < InfoHeaderSize || planes != 1 || compression != 0)
-        return {};
-    if (depth != 4 && depth != 8 && depth != 24)
-        return {};
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
-        return {};
-
-    const qint64 stride = (width * depth + 31) / 32 * 4;
-    if (pixelOffset < FileHeaderSize + headerSize || pixelOffset + stride * height > file.size())
-        return {};
+    const qint64 width = layout->width;
+    const qint64 height = layout->height;
+    const int depth = layout->depth;
 
     const auto* bytes = reinterpret_cast<const uchar*>(file.data());
-    const auto sourceLine = [&](qint64 y) {
-        return bytes + pixelOffset + stride * (bottomUp ? height - 1 - y : y);
-    };
+    const auto sourceLine = [&](qint64 y) { return bytes + layout->lineOffset(y); };
 
     QImage image;
     if (depth == 24) {
@@ -68,13 +101,10 @@ QImage DecodeBitmap(QByteArrayView file)
         }
     } else {
         const qint64 maxColours = qint64(1) << depth;
-        const qint64 colours = coloursUsed == 0 ? maxColours : coloursUsed;
-        const qint64 paletteOffset = FileHeaderSize + headerSize;
-        if (colours > maxColours || paletteOffset + colours * 4 > pixelOffset)
-            return {};
+        const qint64 colours = layout->colours;
         QList<QRgb> table(colours);
         for (qint64 i = 0; i < colours; ++i) {
-            const uchar* entry = bytes + paletteOffset + i * 4;
+            const uchar* entry = bytes + layout->paletteOffset + i * 4;
             table[i] = qRgb(entry[2], entry[1], entry[0]);
         }
 
@@ -113,6 +143,23 @@ QImage DecodeBitmap(QByteArrayView file)
     if (yPerMetre > 0)
         image.setDotsPerMeterY(yPerMetre);
     return image;
+}
+
+QColor BitmapPixel(QByteArrayView file, QPoint point)
+{
+    const std::optional<DibLayout> layout = ParseDib(file);
+    if (!layout || point.x() < 0 || point.y() < 0 || point.x() >= layout->width || point.y() >= layout->height)
+        return {};
+    const auto* line = reinterpret_cast<const uchar*>(file.data()) + layout->lineOffset(point.y());
+    if (layout->depth == 24) {
+        const uchar* in = line + point.x() * 3;
+        return QColor(in[2], in[1], in[0]);
+    }
+    const int index = layout->depth == 8 ? line[point.x()] : line[point.x() / 2] >> (point.x() % 2 ? 0 : 4) & 0x0f;
+    if (index >= layout->colours)
+        return {};
+    const uchar* entry = reinterpret_cast<const uchar*>(file.data()) + layout->paletteOffset + index * 4;
+    return QColor(entry[2], entry[1], entry[0]);
 }
 
 QImage LoadBitmap(const QString& path)

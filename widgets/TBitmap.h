@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -14,6 +15,11 @@
 // Qt's own reader gives (Indexed8 or RGB32). Returns a null image for
 // anything else, truncated or inconsistent data included.
 QImage DecodeBitmap(QByteArrayView file);
+
+// The colour of one pixel of a file DecodeBitmap takes, read without
+// decoding the rest; invalid where the header is refused, for a point
+// outside the picture and for an index past the palette.
+QColor BitmapPixel(QByteArrayView file, QPoint point);
 
 // The bitmap resource at path; kinds DecodeBitmap does not take are left to
 // Qt's reader.

@@ -1,5 +1,6 @@
 #include "widgets/TImage.h"
 
+#include "widgets/ResourceData.h"
 #include "widgets/TBitmap.h"
 
 #include <QPainter>
@@ -11,14 +12,35 @@ TImage::TImage(QWidget* parent, const QString& name, const QRect& geometry, cons
     setGeometry(geometry);
     // Pictures are decoration: the controls laid over them take the input.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (!resource.isEmpty())
-        setPicture(LoadBitmap(resource));
+    if (!resource.isEmpty()) {
+        m_resource = resource;
+        invalidate();
+    }
 }
 
 void TImage::setPicture(const QImage& picture)
 {
+    m_resource.clear();
     m_picture = picture;
     invalidate();
+}
+
+const QImage& TImage::picture() const
+{
+    if (m_picture.isNull() && !m_resource.isEmpty())
+        m_picture = LoadBitmap(m_resource);
+    return m_picture;
+}
+
+QColor TImage::pixelColor(QPoint point) const
+{
+    if (m_picture.isNull() && !m_resource.isEmpty()) {
+        const QColor colour = BitmapPixel(ResourceData(m_resource), point);
+        if (colour.isValid())
+            return colour;
+    }
+    const QImage& image = picture();
+    return image.valid(point) ? image.pixelColor(point) : QColor();
 }
 
 void TImage::setTransparent(bool transparent)
@@ -29,11 +51,28 @@ void TImage::setTransparent(bool transparent)
     invalidate();
 }
 
+QColor TImage::TransparentColor() const
+{
+    if (m_colourSource) {
+        m_transparentColor = m_colourSource->pixelColor(m_colourPixel);
+        m_colourSource = nullptr;
+    }
+    return m_transparentColor;
+}
+
 void TImage::setTransparentColor(const QColor& color)
 {
+    m_colourSource = nullptr;
     if (m_transparentColor == color)
         return;
     m_transparentColor = color;
+    invalidate();
+}
+
+void TImage::setTransparentColorFromPixel(QPoint point, const TImage* source)
+{
+    m_colourSource = source ? source : this;
+    m_colourPixel = point;
     invalidate();
 }
 
@@ -49,16 +88,19 @@ const QPixmap& TImage::renderedPicture() const
     if (!m_renderPending)
         return m_rendered;
     m_renderPending = false;
-    if (m_picture.isNull() || !m_transparent || !m_transparentColor.isValid()) {
-        m_rendered = QPixmap::fromImage(m_picture);
+    // Decoded here for the pixmap alone, unless it is kept already.
+    const QImage source = m_picture.isNull() && !m_resource.isEmpty() ? LoadBitmap(m_resource) : m_picture;
+    const QColor transparentColor = TransparentColor();
+    if (source.isNull() || !m_transparent || !transparentColor.isValid()) {
+        m_rendered = QPixmap::fromImage(source);
         return m_rendered;
     }
-    const QRgb key = m_transparentColor.rgb() | 0xff000000u;
+    const QRgb key = transparentColor.rgb() | 0xff000000u;
     QImage image;
-    if (m_picture.format() == QImage::Format_Indexed8) {
+    if (source.format() == QImage::Format_Indexed8) {
         // A palette picture: clearing the key's palette entries clears
         // every pixel of that colour.
-        image = m_picture;
+        image = source;
         QList<QRgb> colours = image.colorTable();
         for (QRgb& colour : colours) {
             if ((colour | 0xff000000u) == key)
@@ -67,7 +109,7 @@ const QPixmap& TImage::renderedPicture() const
         image.setColorTable(colours);
         image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     } else {
-        image = m_picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const int width = image.width();
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

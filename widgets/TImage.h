@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 // A picture control: draws its bitmap unscaled from its top-left corner,
@@ -16,12 +17,19 @@ public:
                     const QString& resource = {});
 
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
+    // The bitmap, decoded. A control made from a resource decodes it only
+    // when asked, or for a moment when it is first painted.
+    const QImage& picture() const;
+    QColor pixelColor(QPoint point) const;
 
     bool Transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    QColor TransparentColor() const { return m_transparentColor; }
+    QColor TransparentColor() const;
     void setTransparentColor(const QColor& color);
+    // The transparent colour is the colour of one pixel of a picture (this
+    // one unless another is given), read when it is first needed: reading
+    // it touches the bitmap, which a hidden page need not do.
+    void setTransparentColorFromPixel(QPoint point, const TImage* source = nullptr);
 
     // What the control paints: the bitmap with its transparent pixels cleared.
     const QPixmap& renderedPicture() const;
@@ -32,11 +40,17 @@ protected:
 private:
     void invalidate();
 
-    QImage m_picture;
-    // Made on first use: a page creates its picture and then sets it up, and
-    // most pages stay hidden for most of the run.
+    // A picture from a resource is left in the program image until it is
+    // painted, and then kept only as the pixmap: most pages stay hidden for
+    // most of the run, and a decoded copy beside the pixmap would be waste.
+    QString m_resource;
+    mutable QImage m_picture;
+    // Made on first use: a page creates its picture and then sets it up.
     mutable QPixmap m_rendered;
     mutable bool m_renderPending = false;
     bool m_transparent = false;
-    QColor m_transparentColor;
+    mutable QColor m_transparentColor;
+    // Where TransparentColor comes from while it is still to be read.
+    mutable QPointer<const TImage> m_colourSource;
+    QPoint m_colourPixel;
 };

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 
+#include <utility>
+
 TMemo::TMemo(QWidget* parent, const QString& name, const QRect& geometry)
     : QPlainTextEdit(parent)
 {
@@ -19,6 +21,27 @@ TMemo::TMemo(QWidget* parent, const QString& name, const QRect& geometry)
 }
 
 void TMemo::setLines(const QString& text)
+{
+    if (!isVisible()) {
+        m_pendingLines = text;
+        m_linesPending = true;
+        return;
+    }
+    m_pendingLines.clear();
+    m_linesPending = false;
+    showLines(text);
+}
+
+void TMemo::showEvent(QShowEvent* event)
+{
+    if (m_linesPending) {
+        m_linesPending = false;
+        showLines(std::exchange(m_pendingLines, QString()));
+    }
+    QPlainTextEdit::showEvent(event);
+}
+
+void TMemo::showLines(const QString& text)
 {
     setPlainText(text);
     moveCursor(QTextCursor::Start);

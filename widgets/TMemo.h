@@ -11,9 +11,18 @@ class TMemo final : public QPlainTextEdit {
 public:
     TMemo(QWidget* parent, const QString& name, const QRect& geometry);
 
-    // Replaces the text and shows it from its first line.
+    // Replaces the text and shows it from its first line. A memo not shown
+    // yet takes it when first shown: laying out a long text on a hidden page
+    // would only load its font and fill memory early.
     void setLines(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showLines(const QString& text);
+
+    QString m_pendingLines;
+    bool m_linesPending = false;
 };
