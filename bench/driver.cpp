@@ -623,7 +623,10 @@ private:
         m_table.add("start-up: bare Qt with one label (ms)", platform, label, 1);
         m_table.add("start-up: ratio setup / bare", platform, ratio(setup, bare), 2, "<= 1.20",
                     atMost(ratio(setup, bare), 1.2));
-        m_table.add("start-up: ratio setup / bare with label", platform, ratio(setup, label), 2);
+        // The window with one label is the least a program that draws text
+        // pays: fontconfig, FreeType and HarfBuzz, which the bare one never starts.
+        m_table.add("start-up: ratio setup / bare with label", platform, ratio(setup, label), 2, "<= 1.05",
+                    atMost(ratio(setup, label), 1.05));
 
         std::vector<double> pages, rest, pagesAgain;
         for (const Finished& run : runs[0]) {
@@ -647,7 +650,8 @@ private:
         m_table.add("peak memory: ratio setup / bare", platform, ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 2,
                     "<= 1.20", atMost(ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 1.2));
         m_table.add("peak memory: ratio setup / bare with label", platform,
-                    ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 2);
+                    ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 2, "<= 1.10",
+                    atMost(ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 1.1));
     }
 
     // Where the creation time goes: the set with the accessibility bridge
