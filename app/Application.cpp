@@ -3,6 +3,7 @@
 #include "pages/AccessibleTexts.h"
 #include "widgets/ResourceData.h"
 #include "widgets/TAccessibility.h"
+#include "widgets/TBitmap.h"
 #include "widgets/TClassicStyle.h"
 
 #include <QApplication>
@@ -37,6 +38,20 @@ bool SessionBusExists()
     struct stat status;
     return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 &&
            S_ISSOCK(status.st_mode);
+}
+
+// The setup icon, from the bitmap that has it on fuchsia where the icon file
+// has its mask: read by our own decoder, it needs no image plugin loaded.
+QIcon SetupIcon()
+{
+    QImage icon = LoadBitmap(QStringLiteral(":/icons/setup.bmp"));
+    QList<QRgb> colours = icon.colorTable();
+    for (QRgb& colour : colours) {
+        if (colour == qRgb(255, 0, 255))
+            colour = 0;
+    }
+    icon.setColorTable(colours);
+    return QIcon(QPixmap::fromImage(std::move(icon).convertToFormat(QImage::Format_ARGB32)));
 }
 
 } // namespace
@@ -75,7 +90,7 @@ void InitialiseApplication(QApplication& application)
     font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/setup.ico")));
+    QApplication::setWindowIcon(SetupIcon());
     application.setQuitOnLastWindowClosed(false);
     application.setApplicationName(QStringLiteral("brevix-setup"));
     // Lets the desktop match the windows to the menu entry and its icon.

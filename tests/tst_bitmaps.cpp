@@ -703,6 +703,21 @@ void TestBitmaps::setupIcon()
         }
     }
     QVERIFY(opaque > 32 * 32 / 2);
+
+    // The windows show the same icon, pixel for pixel.
+    const QImage shown = QGuiApplication::windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), icon.size());
+    const QImage expected = icon.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            QCOMPARE(qAlpha(a), qAlpha(b));
+            if (qAlpha(b) != 0)
+                QCOMPARE(a, b);
+        }
+    }
 }
 
 void TestBitmaps::decoderMatchesQtReader_data()
@@ -719,7 +734,7 @@ void TestBitmaps::decoderMatchesQtReader_data()
         QTest::newRow(qPrintable(path)) << file.readAll();
         ++resources;
     }
-    QCOMPARE(resources, 30);
+    QCOMPARE(resources, 31);
 
     Dib dib;
     QTest::newRow("4 bits, odd width") << dib.bytes();
