@@ -2,57 +2,22 @@
 // processes on each platform, times them from outside against the monotonic
 // clock, and prints the figures as one table.
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
+#include "Desktop.h"
+#include "Figures.h"
+#include "Process.h"
+
 #include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
 #include <sstream>
-#include <string>
-#include <vector>
 
 extern char** environ;
 
 namespace {
-
-using Env = std::map<std::string, std::string>;
-
-constexpr int64_t Ms = 1000000;
-constexpr int64_t Second = 1000 * Ms;
-
-int64_t nowNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t(now.tv_sec) * Second + now.tv_nsec;
-}
-
-void sleepNs(int64_t ns)
-{
-    if (ns <= 0)
-        return;
-    timespec span{time_t(ns / Second), long(ns % Second)};
-    while (nanosleep(&span, &span) != 0 && errno == EINTR) {
-    }
-}
 
 struct Options {
     std::string probe;
@@ -71,398 +36,7 @@ struct Options {
     }
 };
 
-// A child process with its standard output on a pipe.
-class Child {
-public:
-    static std::unique_ptr<Child> spawn(const std::vector<std::string>& argv, const Env& env,
-                                        const std::string& errorLog)
-    {
-        int pipeFds[2];
-        if (pipe2(pipeFds, O_CLOEXEC) != 0)
-            return nullptr;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        std::vector<std::string> envStrings;
-        for (const auto& [key, value] : env)
-            envStrings.push_back(key + "=" + value);
-        std::vector<char*> envp;
-        for (std::string& entry : envStrings)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-
-        auto child = std::unique_ptr<Child>(new Child);
-        child->m_spawned = nowNs();
-        const int error = posix_spawnp(&child->m_pid, args[0], &actions, nullptr, args.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeFds[1]);
-        if (error != 0) {
-            close(pipeFds[0]);
-            std::fprintf(stderr, "cannot start %s: %s\n", args[0], std::strerror(error));
-            return nullptr;
-        }
-        child->m_out = pipeFds[0];
-        fcntl(child->m_out, F_SETFL, O_NONBLOCK);
-        return child;
-    }
-
-    ~Child()
-    {
-        if (!m_reaped && m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            reap();
-        }
-        if (m_out >= 0)
-            close(m_out);
-    }
-
-    pid_t pid() const { return m_pid; }
-    int out() const { return m_out; }
-    int64_t spawned() const { return m_spawned; }
-    bool atEnd() const { return m_eof; }
-    const rusage& usage() const { return m_usage; }
-    int status() const { return m_status; }
-
-    // Reads what is there; appends the complete lines.
-    void readAvailable(std::vector<std::string>& lines)
-    {
-        char buffer[8192];
-        for (;;) {
-            const ssize_t got = read(m_out, buffer, sizeof buffer);
-            if (got > 0) {
-                m_pending.append(buffer, size_t(got));
-                continue;
-            }
-            if (got == 0)
-                m_eof = true;
-            break;
-        }
-        size_t start = 0;
-        for (size_t end; (end = m_pending.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(m_pending.substr(start, end - start));
-        m_pending.erase(0, start);
-    }
-
-    // Blocks until a line comes, the output ends or the deadline passes.
-    bool readLine(std::string& line, int64_t deadline)
-    {
-        for (;;) {
-            if (!m_lines.empty()) {
-                line = m_lines.front();
-                m_lines.erase(m_lines.begin());
-                return true;
-            }
-            if (m_eof)
-                return false;
-            const int64_t left = deadline - nowNs();
-            if (left <= 0)
-                return false;
-            pollfd entry{m_out, POLLIN, 0};
-            poll(&entry, 1, int(std::min<int64_t>(left / Ms + 1, INT_MAX)));
-            readAvailable(m_lines);
-        }
-    }
-
-    void kill(int signal)
-    {
-        if (!m_reaped)
-            ::kill(m_pid, signal);
-    }
-
-    void reap()
-    {
-        if (m_reaped)
-            return;
-        while (wait4(m_pid, &m_status, 0, &m_usage) < 0 && errno == EINTR) {
-        }
-        m_reaped = true;
-    }
-
-private:
-    Child() = default;
-
-    pid_t m_pid = -1;
-    int m_out = -1;
-    int64_t m_spawned = 0;
-    std::string m_pending;
-    std::vector<std::string> m_lines;
-    bool m_eof = false;
-    bool m_reaped = false;
-    int m_status = 0;
-    rusage m_usage{};
-};
-
-std::string splitKey(const std::string& line, std::string& rest)
-{
-    const size_t space = line.find(' ');
-    if (space == std::string::npos) {
-        rest.clear();
-        return line;
-    }
-    rest = line.substr(space + 1);
-    return line.substr(0, space);
-}
-
-// Runs a short command and returns its output.
-std::string capture(const std::vector<std::string>& argv, const Env& env, const std::string& log)
-{
-    std::unique_ptr<Child> child = Child::spawn(argv, env, log);
-    if (!child)
-        return {};
-    std::string all, line;
-    while (child->readLine(line, nowNs() + 5 * Second))
-        all += line + "\n";
-    child->kill(SIGKILL);
-    child->reap();
-    return all;
-}
-
-// A private X server with a real window manager.
-class Desktop {
-public:
-    bool start(const Env& base, const std::string& workDir, int index)
-    {
-        const std::string tag = workDir + "/desktop" + std::to_string(index);
-        m_xvfb = Child::spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                               "-dpi", "96", "-noreset"},
-                              base, tag + "-xvfb.log");
-        std::string number;
-        if (!m_xvfb || !m_xvfb->readLine(number, nowNs() + 15 * Second) || number.empty()) {
-            std::fprintf(stderr, "Xvfb did not start (see %s-xvfb.log)\n", tag.c_str());
-            return false;
-        }
-        m_display = ":" + number;
-        Env env = base;
-        env["DISPLAY"] = m_display;
-        m_wm = Child::spawn({"icewm"}, env, tag + "-wm.log");
-        const int64_t deadline = nowNs() + 15 * Second;
-        while (nowNs() < deadline) {
-            if (capture({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, tag + "-xprop.log")
-                    .find("window id") != std::string::npos) {
-                // Let the task bar and the first redraws settle.
-                sleepNs(500 * Ms);
-                return true;
-            }
-            sleepNs(50 * Ms);
-        }
-        std::fprintf(stderr, "the window manager did not start on %s\n", m_display.c_str());
-        return false;
-    }
-
-    ~Desktop()
-    {
-        for (Child* child : {m_wm.get(), m_xvfb.get()}) {
-            if (child) {
-                child->kill(SIGTERM);
-                child->reap();
-            }
-        }
-    }
-
-    const std::string& display() const { return m_display; }
-
-private:
-    std::unique_ptr<Child> m_xvfb;
-    std::unique_ptr<Child> m_wm;
-    std::string m_display;
-};
-
-// CPU time and context switches of a running process, read from outside.
-struct ProcessSample {
-    int64_t at = 0;
-    int64_t cpuNs = 0;
-    long long switches = 0;
-    int threads = 0;
-};
-
-ProcessSample sampleProcess(pid_t pid)
-{
-    ProcessSample sample;
-    sample.at = nowNs();
-    clockid_t clock;
-    timespec cpu{};
-    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &cpu) == 0)
-        sample.cpuNs = int64_t(cpu.tv_sec) * Second + cpu.tv_nsec;
-    const std::string taskDir = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR* dir = opendir(taskDir.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            std::ifstream status(taskDir + "/" + entry->d_name + "/status");
-            std::string line;
-            while (std::getline(status, line)) {
-                if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                    line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                    sample.switches += std::atoll(line.substr(line.find(':') + 1).c_str());
-            }
-            ++sample.threads;
-        }
-        closedir(dir);
-    }
-    return sample;
-}
-
-// One process of a parallel batch and what it reported.
-struct Job {
-    std::unique_ptr<Child> child;
-    std::multimap<std::string, std::string> values;
-    std::function<void(Job&, const std::string& key, int64_t now)> onLine;
-    std::function<void(Job&, int64_t now)> onDeadline;
-    int64_t deadline = INT64_MAX;
-    int64_t giveUpAt = INT64_MAX;
-    bool finished = false;
-    bool timedOut = false;
-    std::vector<ProcessSample> samples;
-
-    bool has(const std::string& key) const { return values.count(key) > 0; }
-    long long number(const std::string& key) const
-    {
-        auto it = values.find(key);
-        return it == values.end() ? 0 : std::atoll(it->second.c_str());
-    }
-};
-
-void runJobs(std::vector<Job*>& jobs)
-{
-    for (;;) {
-        std::vector<pollfd> fds;
-        std::vector<Job*> polled;
-        int64_t next = INT64_MAX;
-        for (Job* job : jobs) {
-            if (job->finished)
-                continue;
-            fds.push_back({job->child->out(), POLLIN, 0});
-            polled.push_back(job);
-            next = std::min({next, job->deadline, job->giveUpAt});
-        }
-        if (polled.empty())
-            return;
-        const int64_t wait = next == INT64_MAX ? 1000 : std::max<int64_t>(0, (next - nowNs()) / Ms + 1);
-        poll(fds.data(), fds.size(), int(std::min<int64_t>(wait, 1000)));
-        const int64_t now = nowNs();
-        for (Job* job : polled) {
-            std::vector<std::string> lines;
-            job->child->readAvailable(lines);
-            for (const std::string& line : lines) {
-                std::string rest;
-                const std::string key = splitKey(line, rest);
-                job->values.emplace(key, rest);
-                if (job->onLine)
-                    job->onLine(*job, key, now);
-            }
-            if (!job->child->atEnd() && now >= job->giveUpAt) {
-                job->timedOut = true;
-                job->child->kill(SIGKILL);
-                job->giveUpAt = INT64_MAX;
-            }
-            if (!job->child->atEnd() && now >= job->deadline) {
-                job->deadline = INT64_MAX;
-                if (job->onDeadline)
-                    job->onDeadline(*job, now);
-            }
-            if (job->child->atEnd()) {
-                job->child->reap();
-                job->finished = true;
-            }
-        }
-    }
-}
-
-struct Stats {
-    double min = NAN, median = NAN, max = NAN;
-    size_t count = 0;
-};
-
-Stats statsOf(std::vector<double> values)
-{
-    Stats stats;
-    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return std::isnan(v); }),
-                 values.end());
-    stats.count = values.size();
-    if (values.empty())
-        return stats;
-    std::sort(values.begin(), values.end());
-    stats.min = values.front();
-    stats.max = values.back();
-    const size_t mid = values.size() / 2;
-    stats.median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-    return stats;
-}
-
-// The table, filled as the figures come in.
-class Table {
-public:
-    enum class Verdict { None, Met, Missed, Unavailable };
-
-    void add(const std::string& figure, const std::string& platform, const std::vector<double>& values,
-             int decimals, const std::string& target = {}, Verdict verdict = Verdict::None)
-    {
-        m_rows.push_back({figure, platform, statsOf(values), decimals, target, verdict});
-    }
-    void note(const std::string& text) { m_notes.push_back(text); }
-
-    void print() const
-    {
-        std::printf("\n%-46s %-9s %3s %10s %10s %10s  %-16s %s\n", "figure", "platform", "n", "min", "median",
-                    "max", "target", "result");
-        std::printf("%s\n", std::string(118, '-').c_str());
-        for (const Row& row : m_rows) {
-            std::printf("%-46s %-9s %3zu ", row.figure.c_str(), row.platform.c_str(), row.stats.count);
-            for (double value : {row.stats.min, row.stats.median, row.stats.max}) {
-                if (std::isnan(value))
-                    std::printf("%10s ", "-");
-                else
-                    std::printf("%10.*f ", row.decimals, value);
-            }
-            static const char* const names[] = {"", "met", "MISSED", "n/a"};
-            std::printf(" %-16s %s\n", row.target.c_str(), names[int(row.verdict)]);
-        }
-        for (const std::string& note : m_notes)
-            std::printf("  * %s\n", note.c_str());
-    }
-
-private:
-    struct Row {
-        std::string figure;
-        std::string platform;
-        Stats stats;
-        int decimals;
-        std::string target;
-        Verdict verdict;
-    };
-    std::vector<Row> m_rows;
-    std::vector<std::string> m_notes;
-};
-
-using Verdict = Table::Verdict;
-
-Verdict atMost(const std::vector<double>& values, double limit)
-{
-    const Stats stats = statsOf(values);
-    if (stats.count == 0)
-        return Verdict::Unavailable;
-    return stats.median <= limit ? Verdict::Met : Verdict::Missed;
-}
-
-// Every value (every pass) within ±tolerance of nominal.
-Verdict within(const std::vector<double>& values, double nominal, double tolerance)
-{
-    const Stats stats = statsOf(values);
-    if (stats.count == 0)
-        return Verdict::Unavailable;
-    return std::fabs(stats.min - nominal) <= tolerance && std::fabs(stats.max - nominal) <= tolerance
-               ? Verdict::Met
-               : Verdict::Missed;
-}
-
-class Bench {
+class Bench final {
 public:
     explicit Bench(Options options)
         : m_options(std::move(options))
@@ -586,72 +160,103 @@ private:
                 runs[p].push_back(runToEnd(programs[p], env, "startup-" + names[p] + "-" + platform));
             }
         }
-        const auto figure = [&](size_t p, const std::string& from, const std::string& to, double scale) {
-            std::vector<double> values;
-            for (const Finished& run : runs[p]) {
-                const double begin = from.empty() ? double(run.spawned) : number(run, from);
-                values.push_back((number(run, to) - begin) * scale);
-            }
-            return values;
-        };
-        const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
-            std::vector<double> values;
-            for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-                values.push_back(a[i] / b[i]);
-            return values;
-        };
-        const auto kb = [&](size_t p, const std::string& key) {
-            std::vector<double> values;
-            for (const Finished& run : runs[p])
-                values.push_back(number(run, key) / 1024);
-            return values;
-        };
-        const double ms = 1.0 / Ms;
-        const std::vector<double> setup = figure(0, "", "painted", ms);
-        const std::vector<double> bare = figure(1, "", "painted", ms);
-        const std::vector<double> label = figure(2, "", "painted", ms);
+        startupFigures(platform, runs[0], runs[1], runs[2]);
+        pageFigures(platform, runs[0]);
+        runPages(platform, env);
+        memoryFigures(platform, runs[0], runs[1], runs[2]);
+    }
+
+    // Each run's time from one reported moment to another (from its exec
+    // where `from` is empty), in milliseconds.
+    static std::vector<double> spans(const std::vector<Finished>& runs, const std::string& from,
+                                     const std::string& to)
+    {
+        std::vector<double> values;
+        for (const Finished& run : runs) {
+            const double begin = from.empty() ? double(run.spawned) : number(run, from);
+            values.push_back((number(run, to) - begin) / Ms);
+        }
+        return values;
+    }
+
+    // Pair by pair: runs of the two programs that took turns.
+    static std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+    {
+        std::vector<double> values;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            values.push_back(a[i] / b[i]);
+        return values;
+    }
+
+    static std::vector<double> mebibytes(const std::vector<Finished>& runs, const std::string& key)
+    {
+        std::vector<double> values;
+        for (const Finished& run : runs)
+            values.push_back(number(run, key) / 1024);
+        return values;
+    }
+
+    static std::vector<double> milliseconds(const std::vector<Finished>& runs, const std::string& key)
+    {
+        std::vector<double> values;
+        for (const Finished& run : runs)
+            values.push_back(number(run, key) / Ms);
+        return values;
+    }
+
+    void startupFigures(const std::string& platform, const std::vector<Finished>& setupRuns,
+                        const std::vector<Finished>& bareRuns, const std::vector<Finished>& labelRuns)
+    {
+        const std::vector<double> setup = spans(setupRuns, "", "painted");
+        const std::vector<double> bare = spans(bareRuns, "", "painted");
+        const std::vector<double> label = spans(labelRuns, "", "painted");
         m_table.add("start-up: exec to first frame, setup (ms)", platform, setup, 1);
-        m_table.add("  exec to main()", platform, figure(0, "", "main_entered", ms), 1);
-        m_table.add("  QApplication", platform, figure(0, "main_entered", "application_made", ms), 1);
-        m_table.add("  InitialiseApplication", platform, figure(0, "application_made", "initialised", ms), 1);
-        m_table.add("  main window", platform, figure(0, "initialised", "main_window_made", ms), 1);
-        m_table.add("  show to first frame", platform, figure(0, "main_window_made", "painted", ms), 1);
+        m_table.add("  exec to main()", platform, spans(setupRuns, "", "main_entered"), 1);
+        m_table.add("  QApplication", platform, spans(setupRuns, "main_entered", "application_made"), 1);
+        m_table.add("  InitialiseApplication", platform, spans(setupRuns, "application_made", "initialised"),
+                    1);
+        m_table.add("  main window", platform, spans(setupRuns, "initialised", "main_window_made"), 1);
+        m_table.add("  show to first frame", platform, spans(setupRuns, "main_window_made", "painted"), 1);
         m_table.add("start-up: exec to first frame, bare Qt (ms)", platform, bare, 1);
-        m_table.add("  exec to main()", platform, figure(1, "", "main_entered", ms), 1);
-        m_table.add("  QApplication", platform, figure(1, "main_entered", "application_made", ms), 1);
-        m_table.add("  show to first frame", platform, figure(1, "application_made", "painted", ms), 1);
+        m_table.add("  exec to main()", platform, spans(bareRuns, "", "main_entered"), 1);
+        m_table.add("  QApplication", platform, spans(bareRuns, "main_entered", "application_made"), 1);
+        m_table.add("  show to first frame", platform, spans(bareRuns, "application_made", "painted"), 1);
         m_table.add("start-up: bare Qt with one label (ms)", platform, label, 1);
-        m_table.add("start-up: ratio setup / bare", platform, ratio(setup, bare), 2, "<= 1.20",
-                    atMost(ratio(setup, bare), 1.2));
+        m_table.add("start-up: ratio setup / bare", platform, ratios(setup, bare), 2, "<= 1.20",
+                    atMost(ratios(setup, bare), 1.2));
         // The window with one label is the least a program that draws text
         // pays: fontconfig, FreeType and HarfBuzz, which the bare one never starts.
-        m_table.add("start-up: ratio setup / bare with label", platform, ratio(setup, label), 2, "<= 1.05",
-                    atMost(ratio(setup, label), 1.05));
+        m_table.add("start-up: ratio setup / bare with label", platform, ratios(setup, label), 2, "<= 1.05",
+                    atMost(ratios(setup, label), 1.05));
+    }
 
-        std::vector<double> pages, rest, pagesAgain;
-        for (const Finished& run : runs[0]) {
-            pages.push_back(number(run, "pages_ns") / Ms);
-            rest.push_back(number(run, "rest_ns") / Ms);
-            pagesAgain.push_back(number(run, "pages_again_ns") / Ms);
-        }
+    void pageFigures(const std::string& platform, const std::vector<Finished>& setupRuns)
+    {
+        const std::vector<double> pages = milliseconds(setupRuns, "pages_ns");
         m_table.add("twelve pages created, first set (ms)", platform, pages, 2, "<= 15 ms",
                     atMost(pages, 15));
-        m_table.add("  the eleven after the first frame", platform, rest, 2);
-        m_table.add("twelve pages created, second set (ms)", platform, pagesAgain, 2);
-        runPages(platform, env);
+        m_table.add("  the eleven after the first frame", platform, milliseconds(setupRuns, "rest_ns"), 2);
+        m_table.add("twelve pages created, second set (ms)", platform,
+                    milliseconds(setupRuns, "pages_again_ns"), 2);
+    }
 
-        m_table.add("peak memory once all pages exist, setup (MiB)", platform, kb(0, "hwm_kb"), 1);
-        m_table.add("  private (MiB)", platform, kb(0, "anon_kb"), 1);
-        m_table.add("  mapped files (MiB)", platform, kb(0, "file_kb"), 1);
-        m_table.add("peak memory at first frame, bare Qt (MiB)", platform, kb(1, "hwm_kb"), 1);
-        m_table.add("  private (MiB)", platform, kb(1, "anon_kb"), 1);
-        m_table.add("  mapped files (MiB)", platform, kb(1, "file_kb"), 1);
-        m_table.add("peak memory, bare Qt with one label (MiB)", platform, kb(2, "hwm_kb"), 1);
-        m_table.add("peak memory: ratio setup / bare", platform, ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 2,
-                    "<= 1.20", atMost(ratio(kb(0, "hwm_kb"), kb(1, "hwm_kb")), 1.2));
-        m_table.add("peak memory: ratio setup / bare with label", platform,
-                    ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 2, "<= 1.10",
-                    atMost(ratio(kb(0, "hwm_kb"), kb(2, "hwm_kb")), 1.1));
+    void memoryFigures(const std::string& platform, const std::vector<Finished>& setupRuns,
+                       const std::vector<Finished>& bareRuns, const std::vector<Finished>& labelRuns)
+    {
+        const std::vector<double> setup = mebibytes(setupRuns, "hwm_kb");
+        m_table.add("peak memory once all pages exist, setup (MiB)", platform, setup, 1);
+        m_table.add("  private (MiB)", platform, mebibytes(setupRuns, "anon_kb"), 1);
+        m_table.add("  mapped files (MiB)", platform, mebibytes(setupRuns, "file_kb"), 1);
+        m_table.add("peak memory at first frame, bare Qt (MiB)", platform, mebibytes(bareRuns, "hwm_kb"), 1);
+        m_table.add("  private (MiB)", platform, mebibytes(bareRuns, "anon_kb"), 1);
+        m_table.add("  mapped files (MiB)", platform, mebibytes(bareRuns, "file_kb"), 1);
+        m_table.add("peak memory, bare Qt with one label (MiB)", platform, mebibytes(labelRuns, "hwm_kb"), 1);
+        const std::vector<double> againstBare = ratios(setup, mebibytes(bareRuns, "hwm_kb"));
+        const std::vector<double> againstLabel = ratios(setup, mebibytes(labelRuns, "hwm_kb"));
+        m_table.add("peak memory: ratio setup / bare", platform, againstBare, 2, "<= 1.20",
+                    atMost(againstBare, 1.2));
+        m_table.add("peak memory: ratio setup / bare with label", platform, againstLabel, 2, "<= 1.10",
+                    atMost(againstLabel, 1.1));
     }
 
     // Where the creation time goes: the set with the accessibility bridge
@@ -707,11 +312,6 @@ private:
     {
         std::printf("timed screens, progress run and idle cost, all at once ...\n");
         std::fflush(stdout);
-        struct Planned {
-            std::string platform;
-            std::string kind;
-            std::unique_ptr<Job> job;
-        };
         std::vector<std::unique_ptr<Desktop>> desktops;
         std::vector<Planned> planned;
         for (const std::string& platform : m_options.platforms) {
@@ -770,115 +370,142 @@ private:
         runJobs(jobs);
 
         for (const std::string& platform : m_options.platforms) {
-            std::vector<double> first, second, total, startOffset;
-            std::vector<double> progressPass1, progressPass2, progressTotal, tickMedian, tickWorst,
-                lastTickLag;
-            std::vector<double> idleCpu, idleWakeups, bareCpu, bareWakeups;
-            std::vector<std::string> timers;
-            bool timersForeign = false;
-            int timersReported = 0;
-            int progressTimedOut = 0;
-            for (const Planned& plan : planned) {
-                if (plan.platform != platform || !plan.job->child)
-                    continue;
-                const Job& job = *plan.job;
-                if (plan.kind == "timing") {
-                    const double prep = double(job.number("prep_started"));
-                    const double start = double(job.number("start_shown"));
-                    const double customer = double(job.number("customer_shown"));
-                    if (job.has("start_shown") && job.has("customer_shown")) {
-                        first.push_back((start - prep) / Second);
-                        second.push_back((customer - start) / Second);
-                        total.push_back((customer - prep) / Second);
-                        startOffset.push_back((prep - double(job.number("pages_begin"))) / Ms);
-                    }
-                    if (job.has("timers")) {
-                        ++timersReported;
-                        auto range = job.values.equal_range("timer");
-                        for (auto it = range.first; it != range.second; ++it) {
-                            if (timersReported == 1)
-                                timers.push_back(it->second);
-                            // The customer page's own controls may keep
-                            // timers (the caret of its focused field).
-                            if (it->second.rfind("fmInstall2", 0) != 0)
-                                timersForeign = true;
-                        }
-                    }
-                    addIdle(job, idleCpu, idleWakeups);
-                } else if (plan.kind == "bare-idle") {
-                    addIdle(job, bareCpu, bareWakeups);
-                } else {
-                    if (job.timedOut || !job.has("reboot_shown")) {
-                        ++progressTimedOut;
-                        continue;
-                    }
-                    const double shown = double(job.number("progress_show"));
-                    const double pass = double(job.number("pass_shown"));
-                    const double reboot = double(job.number("reboot_shown"));
-                    progressTotal.push_back((reboot - shown) / Second);
-                    if (job.has("pass_shown")) {
-                        progressPass1.push_back((pass - shown) / Second);
-                        progressPass2.push_back((reboot - pass) / Second);
-                    }
-                    std::vector<double> intervals;
-                    double previous = shown;
-                    auto range = job.values.equal_range("tick");
-                    int count = 0;
-                    double last = NAN;
-                    for (auto it = range.first; it != range.second; ++it) {
-                        const double at = std::atof(it->second.substr(it->second.find(' ') + 1).c_str());
-                        intervals.push_back((at - previous) / Ms);
-                        previous = last = at;
-                        ++count;
-                    }
-                    if (!intervals.empty()) {
-                        const Stats tick = statsOf(intervals);
-                        tickMedian.push_back(tick.median);
-                        tickWorst.push_back(std::max(std::fabs(tick.max - 100), std::fabs(tick.min - 100)));
-                        lastTickLag.push_back((last - shown) / Ms - 100.0 * count);
-                    }
+            timedScreenFigures(platform, planned);
+            progressFigures(platform, planned);
+            idleFigures(platform, planned);
+        }
+    }
+
+    struct Planned {
+        std::string platform;
+        std::string kind;
+        std::unique_ptr<Job> job;
+    };
+
+    // The finished jobs of one kind on one platform.
+    static std::vector<const Job*> jobsOf(const std::vector<Planned>& planned, const std::string& platform,
+                                          const std::string& kind)
+    {
+        std::vector<const Job*> jobs;
+        for (const Planned& plan : planned) {
+            if (plan.platform == platform && plan.kind == kind && plan.job->child)
+                jobs.push_back(plan.job.get());
+        }
+        return jobs;
+    }
+
+    void timedScreenFigures(const std::string& platform, const std::vector<Planned>& planned)
+    {
+        std::vector<double> first, second, total, startOffset;
+        for (const Job* job : jobsOf(planned, platform, "timing")) {
+            if (!job->has("start_shown") || !job->has("customer_shown"))
+                continue;
+            const double prep = double(job->number("prep_started"));
+            const double start = double(job->number("start_shown"));
+            const double customer = double(job->number("customer_shown"));
+            first.push_back((start - prep) / Second);
+            second.push_back((customer - start) / Second);
+            total.push_back((customer - prep) / Second);
+            startOffset.push_back((prep - double(job->number("pages_begin"))) / Ms);
+        }
+        m_table.add("preparation window shown (s)", platform, first, 4, "3.0 s +-0.5 %",
+                    within(first, 3.0, 0.015));
+        m_table.add("start page shown (s)", platform, second, 4, "3.0 s +-0.5 %", within(second, 3.0, 0.015));
+        m_table.add("preparation to customer page (s)", platform, total, 4, "6.0 s +-0.5 %",
+                    within(total, 6.0, 0.03));
+        std::vector<double> drift;
+        for (size_t i = 0; i < first.size(); ++i)
+            drift.push_back((second[i] - first[i]) * 1000);
+        m_table.add("  second screen minus first (ms)", platform, drift, 1);
+        m_table.add("  timer start after page-set begin (ms)", platform, startOffset, 2);
+    }
+
+    void progressFigures(const std::string& platform, const std::vector<Planned>& planned)
+    {
+        std::vector<double> pass1, pass2, total, tickMedian, tickWorst, lastTickLag;
+        int timedOut = 0;
+        for (const Job* job : jobsOf(planned, platform, "progress")) {
+            if (job->timedOut || !job->has("reboot_shown")) {
+                ++timedOut;
+                continue;
+            }
+            const double shown = double(job->number("progress_show"));
+            const double pass = double(job->number("pass_shown"));
+            const double reboot = double(job->number("reboot_shown"));
+            total.push_back((reboot - shown) / Second);
+            if (job->has("pass_shown")) {
+                pass1.push_back((pass - shown) / Second);
+                pass2.push_back((reboot - pass) / Second);
+            }
+            std::vector<double> intervals;
+            double previous = shown;
+            auto range = job->values.equal_range("tick");
+            int count = 0;
+            double last = NAN;
+            for (auto it = range.first; it != range.second; ++it) {
+                const double at = std::atof(it->second.substr(it->second.find(' ') + 1).c_str());
+                intervals.push_back((at - previous) / Ms);
+                previous = last = at;
+                ++count;
+            }
+            if (!intervals.empty()) {
+                const Stats tick = statsOf(intervals);
+                tickMedian.push_back(tick.median);
+                tickWorst.push_back(std::max(std::fabs(tick.max - 100), std::fabs(tick.min - 100)));
+                lastTickLag.push_back((last - shown) / Ms - 100.0 * count);
+            }
+        }
+        m_table.add("progress run, first pass (s)", platform, pass1, 4, "10.0 s +-0.5 %",
+                    within(pass1, 10.0, 0.05));
+        m_table.add("progress run, second pass (s)", platform, pass2, 4, "10.0 s +-0.5 %",
+                    within(pass2, 10.0, 0.05));
+        m_table.add("progress window to restart question (s)", platform, total, 4, "20.0 s +-0.5 %",
+                    timedOut ? Verdict::Unavailable : within(total, 20.0, 0.1));
+        m_table.add("  tick interval, median (ms)", platform, tickMedian, 2);
+        m_table.add("  tick interval, worst deviation (ms)", platform, tickWorst, 2);
+        m_table.add("  last tick minus 100 ms x ticks (ms)", platform, lastTickLag, 2);
+        if (timedOut)
+            m_table.note(platform + ": " + std::to_string(timedOut) +
+                         " progress run(s) never reached the restart question");
+    }
+
+    void idleFigures(const std::string& platform, const std::vector<Planned>& planned)
+    {
+        std::vector<double> idleCpu, idleWakeups, bareCpu, bareWakeups;
+        std::vector<std::string> timers;
+        bool timersForeign = false;
+        int timersReported = 0;
+        for (const Job* job : jobsOf(planned, platform, "timing")) {
+            if (job->has("timers")) {
+                ++timersReported;
+                auto range = job->values.equal_range("timer");
+                for (auto it = range.first; it != range.second; ++it) {
+                    if (timersReported == 1)
+                        timers.push_back(it->second);
+                    // The customer page's own controls may keep timers (the
+                    // caret of its focused field).
+                    if (it->second.rfind("fmInstall2", 0) != 0)
+                        timersForeign = true;
                 }
             }
-            m_table.add("preparation window shown (s)", platform, first, 4, "3.0 s +-0.5 %",
-                        within(first, 3.0, 0.015));
-            m_table.add("start page shown (s)", platform, second, 4, "3.0 s +-0.5 %",
-                        within(second, 3.0, 0.015));
-            m_table.add("preparation to customer page (s)", platform, total, 4, "6.0 s +-0.5 %",
-                        within(total, 6.0, 0.03));
-            std::vector<double> drift;
-            for (size_t i = 0; i < first.size(); ++i)
-                drift.push_back((second[i] - first[i]) * 1000);
-            m_table.add("  second screen minus first (ms)", platform, drift, 1);
-            m_table.add("  timer start after page-set begin (ms)", platform, startOffset, 2);
-            m_table.add("progress run, first pass (s)", platform, progressPass1, 4, "10.0 s +-0.5 %",
-                        within(progressPass1, 10.0, 0.05));
-            m_table.add("progress run, second pass (s)", platform, progressPass2, 4, "10.0 s +-0.5 %",
-                        within(progressPass2, 10.0, 0.05));
-            m_table.add("progress window to restart question (s)", platform, progressTotal, 4,
-                        "20.0 s +-0.5 %",
-                        progressTimedOut ? Verdict::Unavailable : within(progressTotal, 20.0, 0.1));
-            m_table.add("  tick interval, median (ms)", platform, tickMedian, 2);
-            m_table.add("  tick interval, worst deviation (ms)", platform, tickWorst, 2);
-            m_table.add("  last tick minus 100 ms x ticks (ms)", platform, lastTickLag, 2);
-            if (progressTimedOut)
-                m_table.note(platform + ": " + std::to_string(progressTimedOut) +
-                             " progress run(s) never reached the restart question");
-            m_table.add("idle CPU on customer page (%)", platform, idleCpu, 4, "< 0.1 %",
-                        idleCpu.empty()              ? Verdict::Unavailable
-                        : statsOf(idleCpu).max < 0.1 ? Verdict::Met
-                                                     : Verdict::Missed);
-            m_table.add("idle wake-ups on customer page (/s)", platform, idleWakeups, 2, "page's own only",
-                        timersReported == 0 ? Verdict::Unavailable
-                        : timersForeign     ? Verdict::Missed
-                                            : Verdict::Met);
-            m_table.add("  bare Qt idle CPU (%)", platform, bareCpu, 4);
-            m_table.add("  bare Qt idle wake-ups (/s)", platform, bareWakeups, 2);
-            std::string list;
-            for (const std::string& timer : timers)
-                list += (list.empty() ? "" : "; ") + timer;
-            m_table.note(platform +
-                         ": timers while the customer page waits: " + (list.empty() ? "none" : list));
+            addIdle(*job, idleCpu, idleWakeups);
         }
+        for (const Job* job : jobsOf(planned, platform, "bare-idle"))
+            addIdle(*job, bareCpu, bareWakeups);
+        m_table.add("idle CPU on customer page (%)", platform, idleCpu, 4, "< 0.1 %",
+                    idleCpu.empty()              ? Verdict::Unavailable
+                    : statsOf(idleCpu).max < 0.1 ? Verdict::Met
+                                                 : Verdict::Missed);
+        m_table.add("idle wake-ups on customer page (/s)", platform, idleWakeups, 2, "page's own only",
+                    timersReported == 0 ? Verdict::Unavailable
+                    : timersForeign     ? Verdict::Missed
+                                        : Verdict::Met);
+        m_table.add("  bare Qt idle CPU (%)", platform, bareCpu, 4);
+        m_table.add("  bare Qt idle wake-ups (/s)", platform, bareWakeups, 2);
+        std::string list;
+        for (const std::string& timer : timers)
+            list += (list.empty() ? "" : "; ") + timer;
+        m_table.note(platform + ": timers while the customer page waits: " + (list.empty() ? "none" : list));
     }
 
     void addIdle(const Job& job, std::vector<double>& cpu, std::vector<double>& wakeups) const
