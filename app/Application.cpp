@@ -56,6 +56,12 @@ QIcon SetupIcon()
 
 } // namespace
 
+SetupApplication::SetupApplication(int& argc, char** argv)
+    : QApplication((PrepareApplication(), argc), argv)
+{
+    InitialiseApplication(*this);
+}
+
 void PrepareApplication()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

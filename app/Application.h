@@ -1,6 +1,18 @@
 #pragma once
 
-class QApplication;
+#include <QApplication>
+
+// The application object as the program makes it: the toolkit settled before
+// the object exists, then the object set up for the pages. The program, its
+// benchmark, the gallery and the test suites all start through it, so that
+// each sees the program's own set-up.
+class SetupApplication final : public QApplication {
+    Q_OBJECT
+
+public:
+    // argc must outlive the object, as for QApplication.
+    SetupApplication(int& argc, char** argv);
+};
 
 // What has to be settled before the application object exists: a
 // fractional screen scale is rounded to a whole one, so that each pixel of

@@ -2,15 +2,11 @@
 #include "app/PageRegistry.h"
 #include "pages/Uprepear1.h"
 
-#include <QApplication>
-
 int main(int, char* argv[])
 {
     // The program takes no arguments: none may change what it shows.
     int argumentCount = 1;
-    PrepareApplication();
-    QApplication application(argumentCount, argv);
-    InitialiseApplication(application);
+    SetupApplication application(argumentCount, argv);
 
     PageRegistry pages(PageRegistry::Creation::MainWindowFirst);
     // Ends the message loop as it stands: quit() would first ask every shown

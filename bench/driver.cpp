@@ -212,9 +212,7 @@ private:
         const std::vector<double> label = spans(labelRuns, "", "painted");
         m_table.add("start-up: exec to first frame, setup (ms)", platform, setup, 1);
         m_table.add("  exec to main()", platform, spans(setupRuns, "", "main_entered"), 1);
-        m_table.add("  QApplication", platform, spans(setupRuns, "main_entered", "application_made"), 1);
-        m_table.add("  InitialiseApplication", platform, spans(setupRuns, "application_made", "initialised"),
-                    1);
+        m_table.add("  SetupApplication", platform, spans(setupRuns, "main_entered", "initialised"), 1);
         m_table.add("  main window", platform, spans(setupRuns, "initialised", "main_window_made"), 1);
         m_table.add("  show to first frame", platform, spans(setupRuns, "main_window_made", "painted"), 1);
         m_table.add("start-up: exec to first frame, bare Qt (ms)", platform, bare, 1);

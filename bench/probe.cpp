@@ -90,10 +90,7 @@ int main(int argc, char* argv[])
     // From here to exec() as in the program's main().
     int argumentCount = 1;
     const qint64 entered = monotonicNs();
-    PrepareApplication();
-    QApplication application(argumentCount, argv);
-    const qint64 applicationMade = monotonicNs();
-    InitialiseApplication(application);
+    SetupApplication application(argumentCount, argv);
 
     // Any window shown starts the platform's accessibility bridge; the
     // pages figures start it first, to tell the pages' own cost from it.
@@ -114,7 +111,6 @@ int main(int argc, char* argv[])
         FrameWatch::onFirstFrame(pages.fmPrepear1(), [&, afterPages, beforePages] {
             report("painted", monotonicNs());
             report("main_entered", entered);
-            report("application_made", applicationMade);
             report("initialised", beforePages);
             report("main_window_made", afterPages);
             restBegun = monotonicNs();

@@ -426,9 +426,7 @@ void TestHighDpi::textScalesWithTheScreen()
 
 int main(int argc, char** argv)
 {
-    PrepareApplication();
-    QApplication app(argc, argv);
-    InitialiseApplication(app);
+    SetupApplication app(argc, argv);
     TestHighDpi tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

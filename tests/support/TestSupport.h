@@ -35,12 +35,11 @@ QStringList visibleWindows();
 // Whether every pixel of `image` (within `area`, if given) equals `colour`.
 bool allPixelsAre(const QImage& image, QColor colour, const QRect& area = {});
 
-// A test main that sets the application up as the program does.
+// A test main that starts the application as the program does.
 #define BREVIX_TEST_MAIN(TestObject)                                                                         \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        QApplication app(argc, argv);                                                                        \
-        InitialiseApplication(app);                                                                          \
+        SetupApplication app(argc, argv);                                                                    \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

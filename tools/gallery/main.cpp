@@ -108,12 +108,11 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    SetupApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: gallery <folder>\n");
         return 2;
     }
-    InitialiseApplication(application);
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "gallery: cannot create %s\n", argv[1]);
