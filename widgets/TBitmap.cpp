@@ -2,6 +2,8 @@
 
 #include "widgets/ResourceData.h"
 
+#include <QtEndian>
+
 #include <cstring>
 #include <optional>
 
@@ -13,16 +15,15 @@ constexpr qsizetype InfoHeaderSize = 40;
 // overflow whatever the header says.
 constexpr qint64 MaxSide = 1 << 14;
 
+// Header fields; the callers have checked that the file holds them.
 quint32 u32(QByteArrayView data, qsizetype at)
 {
-    const auto* p = reinterpret_cast<const uchar*>(data.data()) + at;
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    return qFromLittleEndian<quint32>(data.data() + at);
 }
 
 quint16 u16(QByteArrayView data, qsizetype at)
 {
-    const auto* p = reinterpret_cast<const uchar*>(data.data()) + at;
-    return quint16(p[0] | p[1] << 8);
+    return qFromLittleEndian<quint16>(data.data() + at);
 }
 
 // Where the parts of a DIB file lie, once its header has been checked.
