@@ -44,14 +44,8 @@ bool SessionBusExists()
 // has its mask: read by our own decoder, it needs no image plugin loaded.
 QIcon SetupIcon()
 {
-    QImage icon = LoadBitmap(QStringLiteral(":/icons/setup.bmp"));
-    QList<QRgb> colours = icon.colorTable();
-    for (QRgb& colour : colours) {
-        if (colour == qRgb(255, 0, 255))
-            colour = 0;
-    }
-    icon.setColorTable(colours);
-    return QIcon(QPixmap::fromImage(std::move(icon).convertToFormat(QImage::Format_ARGB32)));
+    return QIcon(
+        QPixmap::fromImage(clearedColourKey(LoadBitmap(QStringLiteral(":/icons/setup.bmp")), MaskColour)));
 }
 
 } // namespace

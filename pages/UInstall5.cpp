@@ -39,10 +39,9 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
 
     ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(33, 16));
     // Image 0 has an opaque face; the others let the tree's background through.
-    const QColor mask(255, 0, 255);
     ImageList1->Add(LoadBitmap(QStringLiteral(":/images/state0.bmp")));
     for (int i = 1; i <= 4; ++i)
-        ImageList1->AddMasked(LoadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), mask);
+        ImageList1->AddMasked(LoadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), MaskColour);
 
     TreeView1 = new TTreeView(this, QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
     TreeView1->setIndentation(36);

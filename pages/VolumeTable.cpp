@@ -8,16 +8,8 @@
 
 QIcon DriveImage()
 {
-    QImage image = LoadBitmap(QStringLiteral(":/images/drive.bmp")).convertToFormat(QImage::Format_ARGB32);
-    const QRgb mask = qRgb(255, 0, 255);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == mask)
-                line[x] = 0;
-        }
-    }
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(
+        QPixmap::fromImage(clearedColourKey(LoadBitmap(QStringLiteral(":/images/drive.bmp")), MaskColour)));
 }
 
 TListView* CreateVolumeTable(QWidget* page, const QRect& geometry)

@@ -64,7 +64,8 @@ std::optional<DibLayout> ParseDib(QByteArrayView file)
         return {};
 
     dib.stride = (dib.width * dib.depth + 31) / 32 * 4;
-    if (dib.pixelOffset < FileHeaderSize + headerSize || dib.pixelOffset + dib.stride * dib.height > file.size())
+    if (dib.pixelOffset < FileHeaderSize + headerSize ||
+        dib.pixelOffset + dib.stride * dib.height > file.size())
         return {};
     if (dib.depth == 24)
         return dib;
@@ -149,14 +150,16 @@ QImage DecodeBitmap(QByteArrayView file)
 QColor BitmapPixel(QByteArrayView file, QPoint point)
 {
     const std::optional<DibLayout> layout = ParseDib(file);
-    if (!layout || point.x() < 0 || point.y() < 0 || point.x() >= layout->width || point.y() >= layout->height)
+    if (!layout || point.x() < 0 || point.y() < 0 || point.x() >= layout->width ||
+        point.y() >= layout->height)
         return {};
     const auto* line = reinterpret_cast<const uchar*>(file.data()) + layout->lineOffset(point.y());
     if (layout->depth == 24) {
         const uchar* in = line + point.x() * 3;
         return QColor(in[2], in[1], in[0]);
     }
-    const int index = layout->depth == 8 ? line[point.x()] : line[point.x() / 2] >> (point.x() % 2 ? 0 : 4) & 0x0f;
+    const int index =
+        layout->depth == 8 ? line[point.x()] : line[point.x() / 2] >> (point.x() % 2 ? 0 : 4) & 0x0f;
     if (index >= layout->colours)
         return {};
     const uchar* entry = reinterpret_cast<const uchar*>(file.data()) + layout->paletteOffset + index * 4;
@@ -167,4 +170,30 @@ QImage LoadBitmap(const QString& path)
 {
     const QImage image = DecodeBitmap(ResourceData(path));
     return image.isNull() ? QImage(path) : image;
+}
+
+QImage clearedColourKey(const QImage& image, const QColor& key)
+{
+    const QRgb opaqueKey = key.rgb() | 0xff000000u;
+    if (image.format() == QImage::Format_Indexed8) {
+        // Clearing the key's palette entries clears every pixel of that colour.
+        QImage keyed = image;
+        QList<QRgb> colours = keyed.colorTable();
+        for (QRgb& colour : colours) {
+            if ((colour | 0xff000000u) == opaqueKey)
+                colour = 0;
+        }
+        keyed.setColorTable(colours);
+        return std::move(keyed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = keyed.width();
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if ((line[x] | 0xff000000u) == opaqueKey)
+                line[x] = 0;
+        }
+    }
+    return keyed;
 }

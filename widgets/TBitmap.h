@@ -21,6 +21,15 @@ QImage DecodeBitmap(QByteArrayView file);
 // outside the picture and for an index past the palette.
 QColor BitmapPixel(QByteArrayView file, QPoint point);
 
+// Where the compiled-in image-list and icon bitmaps are clear, they are
+// fuchsia, a colour none of their pictures uses.
+constexpr QRgb MaskColour = qRgb(255, 0, 255);
+
+// The image with every pixel of `key`'s colour (whatever its alpha) made
+// fully transparent: the classic transparent colour of pictures, image lists
+// and icons. A palette image is keyed through its palette.
+QImage clearedColourKey(const QImage& image, const QColor& key);
+
 // The bitmap resource at path; kinds DecodeBitmap does not take are left to
 // Qt's reader.
 QImage LoadBitmap(const QString& path);

@@ -95,31 +95,7 @@ const QPixmap& TImage::renderedPicture() const
         m_rendered = QPixmap::fromImage(source);
         return m_rendered;
     }
-    const QRgb key = transparentColor.rgb() | 0xff000000u;
-    QImage image;
-    if (source.format() == QImage::Format_Indexed8) {
-        // A palette picture: clearing the key's palette entries clears
-        // every pixel of that colour.
-        image = source;
-        QList<QRgb> colours = image.colorTable();
-        for (QRgb& colour : colours) {
-            if ((colour | 0xff000000u) == key)
-                colour = 0;
-        }
-        image.setColorTable(colours);
-        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    } else {
-        image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const int width = image.width();
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                if ((line[x] | 0xff000000u) == key)
-                    line[x] = 0;
-            }
-        }
-    }
-    m_rendered = QPixmap::fromImage(std::move(image));
+    m_rendered = QPixmap::fromImage(clearedColourKey(source, transparentColor));
     return m_rendered;
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/TImageList.h"
 
+#include "widgets/TBitmap.h"
+
 #include <QImage>
 
 TImageList::TImageList(QObject* parent, const QString& name, QSize imageSize)
@@ -17,16 +19,7 @@ int TImageList::Add(const QImage& image)
 
 int TImageList::AddMasked(const QImage& image, const QColor& maskColor)
 {
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = maskColor.rgb() | 0xff000000u;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            if ((line[x] | 0xff000000u) == key)
-                line[x] = 0;
-        }
-    }
-    m_images.append(QPixmap::fromImage(masked));
+    m_images.append(QPixmap::fromImage(clearedColourKey(image, maskColor)));
     return m_images.size() - 1;
 }
 
