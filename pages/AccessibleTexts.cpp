@@ -78,10 +78,15 @@ int levelOf(const QTreeWidgetItem* node)
 void describeComponents(TfmInstall5* page, TTreeView* tree)
 {
     DescribeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree](const QTreeWidgetItem* node) {
-        // Levels count from 1 at the root, as screen readers say them.
-        return QStringLiteral("%1, уровень %2")
-            .arg(installState(page, tree->ImageIndex(node)))
-            .arg(levelOf(node) + 1);
+        // Levels count from 1 at the root, as screen readers say them. A
+        // branch also says whether it is open, so that opening or closing it
+        // is heard where the state change itself does not reach the reader.
+        QString text = QStringLiteral("%1, уровень %2")
+                           .arg(installState(page, tree->ImageIndex(node)))
+                           .arg(levelOf(node) + 1);
+        if (node->childCount() > 0)
+            text += node->isExpanded() ? QStringLiteral(", развёрнут") : QStringLiteral(", свёрнут");
+        return text;
     });
 }
 
@@ -91,6 +96,7 @@ constexpr std::array<int, 9> CaptionOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
 
 void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
 {
+    menu->setAccessibleName(QStringLiteral("Состояние установки"));
     const QList<QAction*>& items = menu->Items();
     for (int i = 0; i < int(items.size()) && i < int(CaptionOfMenuItem.size()); ++i) {
         if (CaptionOfMenuItem[i] >= 0)

@@ -94,6 +94,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     connect(TreeView1, &TTreeView::Expanding, this, &TfmInstall5::TreeView1Collapsing);
     connect(TreeView1, &TTreeView::MouseMove, this, &TfmInstall5::TreeView1MouseMove);
     connect(TreeView1, &TTreeView::Click, this, &TfmInstall5::TreeView1Click);
+    connect(TreeView1, &TTreeView::MenuKey, this, &TfmInstall5::TreeView1MenuKey);
     connect(N1, &QAction::triggered, this, &TfmInstall5::N1Click);
     connect(N2, &QAction::triggered, this, &TfmInstall5::N2Click);
     connect(N4, &QAction::triggered, this, &TfmInstall5::N4Click);
@@ -211,6 +212,20 @@ void TfmInstall5::TreeView1Click()
     const QPoint frame = frameGeometry().topLeft();
     RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + 5,
                         frame.y() + TreeView1->y() + LastMouseY + 23);
+}
+
+void TfmInstall5::TreeView1MenuKey()
+{
+    if (!CurrentNode || CurrentNode != TreeView1->currentItem())
+        return;
+    TreeView1->scrollToItem(CurrentNode);
+    const QRect row = TreeView1->visualItemRect(CurrentNode);
+    const QPoint icon(row.left() + IconColumnWidth / 2, row.center().y());
+    const QPoint frame = frameGeometry().topLeft();
+    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + 5, frame.y() + TreeView1->y() + icon.y() + 23);
+    // Opened from the keyboard, the menu starts on its first item, so that
+    // the arrows and Enter work at once and the item is read out.
+    RxPopupMenu1->setHighlighted(0);
 }
 
 void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected)

@@ -36,6 +36,9 @@ public:
     void TreeView1Collapsing(QTreeWidgetItem* Node);
     void TreeView1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void TreeView1Click();
+    // The keyboard's way to the menu: it opens for the selected node as a
+    // click on the middle of that node's icon opens it.
+    void TreeView1MenuKey();
     void RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected);
     void N1Click();
     void N2Click();

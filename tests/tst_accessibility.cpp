@@ -52,9 +52,22 @@ QString installState(int image)
     return {};
 }
 
-QString nodeDescription(int image, int level)
+enum class Branch { None, Collapsed, Expanded };
+
+QString nodeDescription(int image, int level, Branch branch = Branch::None)
 {
-    return QStringLiteral("%1, уровень %2").arg(installState(image)).arg(level + 1);
+    QString text = QStringLiteral("%1, уровень %2").arg(installState(image)).arg(level + 1);
+    if (branch == Branch::Collapsed)
+        text += QStringLiteral(", свёрнут");
+    else if (branch == Branch::Expanded)
+        text += QStringLiteral(", развёрнут");
+    return text;
+}
+
+// A node of the tree opened wide.
+Branch openBranch(const QTreeWidgetItem* node)
+{
+    return node->childCount() > 0 ? Branch::Expanded : Branch::None;
 }
 
 QAccessibleInterface* accessible(QObject* object)
@@ -349,7 +362,7 @@ void TestAccessibility::treeNodes()
     QCOMPARE(items[0]->text(QAccessible::Name), page->Node(0)->text(0));
     QVERIFY(items[0]->state().expandable);
     QVERIFY(!items[0]->state().expanded);
-    QCOMPARE(items[0]->text(QAccessible::Description), nodeDescription(0, 0));
+    QCOMPARE(items[0]->text(QAccessible::Description), nodeDescription(0, 0, Branch::Collapsed));
 
     // Opened by the keyboard as a user would: select the root, then "+".
     tree->setFocus();
@@ -370,7 +383,7 @@ void TestAccessibility::treeNodes()
         const QTreeWidgetItem* node = page->Node(i);
         const QString where = QStringLiteral("node %1").arg(i);
         QVERIFY2(items[i]->text(QAccessible::Name) == node->text(0), qPrintable(where));
-        QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(image, level),
+        QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(image, level, openBranch(node)),
                  qPrintable(where));
         QVERIFY2(items[i]->state().expanded == (node->childCount() > 0), qPrintable(where));
         QVERIFY2(items[i]->state().expandable == (node->childCount() > 0), qPrintable(where));
@@ -396,7 +409,7 @@ void TestAccessibility::treeNodeFollowsInstallState()
     page->N5Click();
     const QList<QAccessibleInterface*> items = treeItems(treeInterface);
     for (int i = 0; i < items.size(); ++i) {
-        const QString expected = nodeDescription(4, ComponentLevels[i] - '0');
+        const QString expected = nodeDescription(4, ComponentLevels[i] - '0', openBranch(page->Node(i)));
         QVERIFY2(items[i]->text(QAccessible::Description) == expected, qPrintable(QString::number(i)));
     }
 }

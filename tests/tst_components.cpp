@@ -98,7 +98,7 @@ private slots:
     void menuOpensAtScreenPoint();
     void menuOpensOnIconWhenScrolledSideways_data();
     void menuOpensOnIconWhenScrolledSideways();
-    void keyboardNeverOpensMenu();
+    void selectionKeysNeverOpenMenu();
     void unsetSelectionUsesRootLevel();
     void menuChoiceChangesNode();
 
@@ -687,14 +687,15 @@ void TestComponents::menuOpensOnIconWhenScrolledSideways()
     }
 }
 
-void TestComponents::keyboardNeverOpensMenu()
+void TestComponents::selectionKeysNeverOpenMenu()
 {
     showPage();
     // The mouse rests on the icon column of level 1 while the keys move the selection there.
     QTest::mouseMove(page->TreeView1->viewport(), nodePoint(0, 36 + 36 + 10));
     page->TreeView1->setFocus(Qt::TabFocusReason);
-    for (Qt::Key key :
-         {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}) {
+    // Space is the keyboard's way to the menu; the keys that move and open
+    // the selection never open it.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) {
         QTest::keyClick(page->TreeView1, key);
         QVERIFY(!page->RxPopupMenu1->isVisible());
     }

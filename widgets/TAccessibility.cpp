@@ -5,8 +5,12 @@
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
 
+#include <QAbstractButton>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -25,8 +29,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return CaptionText(static_cast<const TLabel*>(widget())->Caption());
-        return QAccessibleWidget::text(t);
+            return ReadingText(CaptionText(static_cast<const TLabel*>(widget())->Caption()));
+        return ReadingText(QAccessibleWidget::text(t));
     }
 };
 
@@ -42,6 +46,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.modal = widget()->isModal();
+        // A page that is made but not shown is not there for the user.
+        state.invisible = !widget()->isVisible();
         return state;
     }
 };
@@ -212,8 +218,179 @@ private:
     int m_highlighted = -1;
 };
 
+
+// The window whose input the user cannot reach while a modal window waits
+// for an answer: that modal window's own controls and popups are reachable.
+bool blockedByModal(const QWidget* widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !widget)
+        return false;
+    for (const QWidget* above = widget; above; above = above->parentWidget()) {
+        if (above == modal)
+            return false;
+    }
+    return true;
+}
+
+// A button or a choice. Its name is its caption as it reads; pressing it,
+// and toggling a choice, are a click: the page's click handler runs as it
+// does for the mouse, and a window behind a modal one refuses both as it
+// refuses the mouse.
+class TButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit TButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, roleOf(button))
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return CaptionText(button()->text());
+        if (t == QAccessible::Accelerator) {
+            const qsizetype amp = button()->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < button()->text().size() && button()->text().at(amp + 1) != QLatin1Char('&'))
+                return QStringLiteral("Alt+") + button()->text().at(amp + 1).toUpper();
+            return {};
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QAbstractButton* b = button();
+        state.pressed = b->isDown();
+        if (b->isCheckable()) {
+            state.checkable = true;
+            state.checked = b->isChecked();
+        }
+        if (auto* push = qobject_cast<const QPushButton*>(b))
+            state.defaultButton = push->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName == pressAction() || actionName == toggleAction()) {
+            const QString key = text(QAccessible::Accelerator);
+            return key.isEmpty() ? QStringList() : QStringList{key};
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        QAbstractButton* b = button();
+        if (!b->isEnabled() || !b->isVisible() || blockedByModal(b))
+            return;
+        if (actionName == pressAction() || actionName == toggleAction())
+            b->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    static QAccessible::Role roleOf(const QAbstractButton* button)
+    {
+        if (qobject_cast<const QRadioButton*>(button))
+            return QAccessible::RadioButton;
+        if (button->isCheckable() && !qobject_cast<const QPushButton*>(button))
+            return QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The application's windows as assistive technology lists them: only those
+// on screen. The pages made at start-up wait hidden until their turn.
+class TApplicationAccessible final : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface* child(int index) const override { return shown().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(shown().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> shown() const
+    {
+        QList<QAccessibleInterface*> windows;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            QAccessibleInterface* window = QAccessibleApplication::child(i);
+            if (window && !window->state().invisible)
+                windows.append(window);
+        }
+        return windows;
+    }
+};
+
+// The widget an event is about: the object itself, or for a part such as a
+// tree row or a menu item, the widget it belongs to.
+const QWidget* widgetOf(QAccessibleInterface* iface)
+{
+    for (int depth = 0; iface && depth < 8; ++depth, iface = iface->parent()) {
+        QObject* object = iface->object();
+        if (object && object->isWidgetType())
+            return static_cast<const QWidget*>(object);
+    }
+    return nullptr;
+}
+
+// What a screen reader hears about is the window in front of the user. A
+// page that is still hidden (being made, or filling its tables) says
+// nothing, and the focus is only ever reported in the active window or in
+// a popup opened over it; a view whose current row changes reports focus
+// whether or not it has it.
+bool reachesUser(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ObjectHide || event->type() == QAccessible::ObjectDestroyed)
+        return true;
+    const QWidget* widget = widgetOf(event->accessibleInterface());
+    if (!widget)
+        return true;
+    const QWidget* window = widget->window();
+    if (!window->isVisible())
+        return false;
+    if (event->type() == QAccessible::Focus)
+        return window == QApplication::activeWindow() || window->windowType() == Qt::Popup;
+    return true;
+}
+
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+
+void filterUpdate(QAccessibleEvent* event)
+{
+    if (!QAccessible::isActive() && !previousUpdateHandler)
+        return;
+    if (!reachesUser(event))
+        return;
+    if (previousUpdateHandler) {
+        previousUpdateHandler(event);
+        return;
+    }
+    // Without a handler of its own the toolkit hands the event to the platform.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QApplication") && object == qApp)
+        return new TApplicationAccessible;
+    if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton"))
+        return new TButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("TLabel"))
         return new TLabelAccessible(static_cast<TLabel*>(object));
     if (className == QLatin1String("TPage"))
@@ -261,6 +438,7 @@ void InstallAccessibility(std::function<void(QWidget*)> describe)
     static bool factoryInstalled = false;
     if (!factoryInstalled) {
         QAccessible::installFactory(accessibleFactory);
+        previousUpdateHandler = QAccessible::installUpdateHandler(filterUpdate);
         factoryInstalled = true;
     }
     if (polishWatcher) {
@@ -270,6 +448,38 @@ void InstallAccessibility(std::function<void(QWidget*)> describe)
     polishWatcher = new TPolishWatcher(qApp, std::move(describe));
     qApp->installEventFilter(polishWatcher);
 }
+
+namespace {
+
+// A node's row as assistive technology knows it; none while the node is
+// folded away inside a collapsed branch.
+QAccessibleInterface* nodeInterface(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    if (!QAccessible::isActive() || !node)
+        return nullptr;
+    for (const QTreeWidgetItem* above = node->parent(); above; above = above->parent()) {
+        if (!above->isExpanded())
+            return nullptr;
+    }
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+    if (!table)
+        return nullptr;
+    int row = 0;
+    for (QModelIndex index = tree->indexFromItem(node); (index = tree->indexAbove(index)).isValid();)
+        ++row;
+    return table->cellAt(row, 0);
+}
+
+void announce(QTreeWidget* tree, QTreeWidgetItem* node, QAccessible::Event type)
+{
+    if (QAccessibleInterface* iface = nodeInterface(tree, node)) {
+        QAccessibleEvent event(iface, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
 
 void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe)
 {
@@ -289,6 +499,23 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         update(*it);
 
+    // Opening or closing a branch changes its state; screen readers that
+    // hear of state changes say "expanded" or "collapsed", the others hear
+    // the description, which says it too.
+    const auto toggled = [tree, update](QTreeWidgetItem* node) {
+        update(node);
+        if (QAccessibleInterface* iface = nodeInterface(tree, node)) {
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent state(iface, changed);
+            QAccessible::updateAccessibility(&state);
+        }
+        announce(tree, node, QAccessible::DescriptionChanged);
+    };
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, toggled);
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, toggled);
+
     QAbstractItemModel* model = tree->model();
     QObject::connect(model, &QAbstractItemModel::dataChanged, tree,
                      [tree, role, update](const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -296,8 +523,10 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
                          if (!roles.isEmpty() && !roles.contains(role))
                              return;
                          for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-                             if (QTreeWidgetItem* node = tree->itemFromIndex(topLeft.siblingAtRow(row)))
+                             if (QTreeWidgetItem* node = tree->itemFromIndex(topLeft.siblingAtRow(row))) {
                                  update(node);
+                                 announce(tree, node, QAccessible::DescriptionChanged);
+                             }
                          }
                      });
     QObject::connect(model, &QAbstractItemModel::rowsInserted, tree,
@@ -308,6 +537,17 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
                                  updateBranch(node);
                          }
                      });
+}
+
+QString ReadingText(const QString& text)
+{
+    // A caption broken into lines reads on as one text: each line break
+    // becomes a blank.
+    QString reading = text;
+    reading.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    reading.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    reading.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return reading;
 }
 
 QString CaptionText(const QString& caption)

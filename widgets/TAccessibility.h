@@ -24,5 +24,8 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
 // shows, for screen readers; its caption may be blanks that only size it.
 inline constexpr char MenuItemTextProperty[] = "menuItemText";
 
+// A text as a screen reader reads it: its lines run on as one.
+QString ReadingText(const QString& text);
+
 // A caption as it reads: "&" marks an accelerator and "&&" stands for "&".
 QString CaptionText(const QString& caption);

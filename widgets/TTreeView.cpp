@@ -2,7 +2,9 @@
 
 #include "widgets/TImageList.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -179,6 +181,31 @@ void TTreeView::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     emit MouseMove(event->modifiers(), pos.x(), pos.y());
     QTreeWidget::mouseMoveEvent(event);
+}
+
+void TTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+                         (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier);
+    QTreeWidgetItem* node = currentItem();
+    if (menuKey && node && node->isSelected()) {
+        event->accept();
+        emit MenuKey();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void TTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's right button opens nothing; the keyboard's menu key does,
+    // where the platform reports it as a context-menu request only.
+    QTreeWidgetItem* node = currentItem();
+    if (event->reason() == QContextMenuEvent::Keyboard && node && node->isSelected())
+        emit MenuKey();
+    event->accept();
 }
 
 void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const

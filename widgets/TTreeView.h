@@ -46,12 +46,17 @@ signals:
     // A left click anywhere in the client area, reported after the press
     // has selected the node under the mouse.
     void Click();
+    // The keyboard asks for the selected node's menu: the context-menu key,
+    // Shift+F10 or Space.
+    void MenuKey();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
