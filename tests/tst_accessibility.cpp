@@ -1,11 +1,20 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/Application.h"
 #include "app/PageRegistry.h"
+#include "pages/UEnd.h"
+#include "pages/UExit.h"
+#include "pages/UFreeSpace.h"
 #include "pages/UInstall2.h"
+#include "pages/UInstall4.h"
 #include "pages/UInstall5.h"
 #include "pages/UOnExit.h"
+#include "pages/UReboot.h"
+#include "pages/Uinstall3.h"
 #include "widgets/TAccessibility.h"
+#include "pages/Uprepear1.h"
 #include "widgets/TEdit.h"
+#include "widgets/TLabel.h"
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
@@ -15,7 +24,9 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <memory>
@@ -68,6 +79,72 @@ QString nodeDescription(int image, int level, Branch branch = Branch::None)
 Branch openBranch(const QTreeWidgetItem* node)
 {
     return node->childCount() > 0 ? Branch::Expanded : Branch::None;
+}
+
+
+// What the platform's bridge hears: the recorder is installed before the
+// program sets its accessibility up, so it gets what the program passes on.
+struct HeardEvent {
+    QAccessible::Event type;
+    QPointer<QWidget> window; // the window of the widget the event is about
+    bool windowShown = false;
+    QString name;
+    QString description;
+    QAccessible::State changed; // for a state change
+};
+
+QList<HeardEvent> heard;
+
+void hear(QAccessibleEvent* event)
+{
+    HeardEvent e;
+    e.type = event->type();
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface) {
+        e.name = iface->text(QAccessible::Name);
+        e.description = iface->text(QAccessible::Description);
+    }
+    for (QAccessibleInterface* above = iface; above; above = above->parent()) {
+        if (above->object() && above->object()->isWidgetType()) {
+            e.window = static_cast<QWidget*>(above->object())->window();
+            e.windowShown = e.window->isVisible();
+            break;
+        }
+        if (above->role() == QAccessible::Application)
+            break;
+    }
+    if (event->type() == QAccessible::StateChanged)
+        e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    heard.append(e);
+}
+
+// Whether the events are heard at all: only on a platform whose bridge is
+// up, as on a desktop with its accessibility bus (see tst_accessibility_bus).
+bool listening()
+{
+    return QAccessible::isActive();
+}
+
+#define REQUIRE_LISTENER()                                                                                   \
+    if (!listening())                                                                                        \
+        QSKIP("no accessibility bridge is listening on this platform; the accessibility bus run checks this");
+
+// The events heard of one type, oldest first.
+QList<HeardEvent> heardOf(QAccessible::Event type)
+{
+    QList<HeardEvent> events;
+    for (const HeardEvent& e : std::as_const(heard)) {
+        if (e.type == type)
+            events.append(e);
+    }
+    return events;
+}
+
+QString describeEvent(const HeardEvent& e)
+{
+    return QStringLiteral("event 0x%1 about \"%2\" in %3")
+        .arg(int(e.type), 0, 16)
+        .arg(e.name, e.window ? e.window->objectName() : QStringLiteral("no window"));
 }
 
 QAccessibleInterface* accessible(QObject* object)
@@ -138,6 +215,17 @@ private slots:
     void treeNodeFollowsInstallState();
     void installStateMenu();
     void abortQuestionIsAnnouncedAsDialog();
+
+    void startUpSpeaksOnlyOfShownWindows();
+    void hiddenPagesAreNotListed();
+    void branchesAnnounceOpeningAndClosing();
+    void keyboardOpensInstallStateMenu_data();
+    void keyboardOpensInstallStateMenu();
+    void actionsAreClicks();
+    void actionsBehindModalWindowAreRefused();
+    void messageWindowsReadTheirTextOnce_data();
+    void messageWindowsReadTheirTextOnce();
+    void textsHaveNoLineBreaks();
 
 private:
     // Shows the page as the program would and holds its timers, so that no
@@ -507,6 +595,270 @@ void TestAccessibility::abortQuestionIsAnnouncedAsDialog()
     QCOMPARE(description, QStringLiteral("Вы действительно хотите прервать установку Brevix?"));
 }
 
-BREVIX_TEST_MAIN(TestAccessibility)
+void TestAccessibility::startUpSpeaksOnlyOfShownWindows()
+{
+    REQUIRE_LISTENER();
+    // The start-up of the program itself: the main window first, the other
+    // pages made after its first frame, and a screen reader listening.
+    registry.reset();
+    heard.clear();
+    registry = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
+    TPage* main = registry->fmPrepear1();
+    main->Show();
+    QVERIFY(QTest::qWaitFor([this] { return registry->Complete(); }));
+    for (TPage* page : registry->pages()) {
+        for (QTimer* timer : page->findChildren<QTimer*>())
+            timer->stop();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::qWait(50);
+
+    QVERIFY(!heard.isEmpty());
+    for (const HeardEvent& e : std::as_const(heard)) {
+        QVERIFY2(!e.window || e.windowShown, qPrintable(describeEvent(e)));
+        if (e.type == QAccessible::Focus)
+            QVERIFY2(e.window == main, qPrintable(describeEvent(e)));
+    }
+}
+
+void TestAccessibility::hiddenPagesAreNotListed()
+{
+    TPage* shown = showPage(QStringLiteral("fmInstall2"));
+    QAccessibleInterface* application = accessible(qApp);
+    QList<QObject*> windows;
+    for (int i = 0; i < application->childCount(); ++i) {
+        windows.append(application->child(i)->object());
+        QCOMPARE(application->indexOfChild(application->child(i)), i);
+    }
+    QCOMPARE(windows, QList<QObject*>{shown});
+    for (TPage* page : registry->pages()) {
+        QCOMPARE(accessible(page)->state().invisible, page != shown);
+    }
+}
+
+void TestAccessibility::branchesAnnounceOpeningAndClosing()
+{
+    REQUIRE_LISTENER();
+    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TTreeView* tree = page->TreeView1;
+    const QString root = page->Node(0)->text(0);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Home);
+
+    const struct {
+        Qt::Key key;
+        Branch branch;
+    } steps[] = {{Qt::Key_Plus, Branch::Expanded}, {Qt::Key_Minus, Branch::Collapsed}};
+    for (const auto& step : steps) {
+        heard.clear();
+        QTest::keyClick(tree, step.key);
+        QCOMPARE(page->Node(0)->isExpanded(), step.branch == Branch::Expanded);
+        const QList<HeardEvent> states = heardOf(QAccessible::StateChanged);
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states[0].name, root);
+        QVERIFY(states[0].changed.expanded);
+        QVERIFY(states[0].changed.collapsed);
+        // Bridges that pass no state change on still pass the description.
+        const QList<HeardEvent> descriptions = heardOf(QAccessible::DescriptionChanged);
+        QCOMPARE(descriptions.size(), 1);
+        QCOMPARE(descriptions[0].name, root);
+        QCOMPARE(descriptions[0].description, nodeDescription(0, 0, step.branch));
+    }
+}
+
+void TestAccessibility::keyboardOpensInstallStateMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("context-menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+void TestAccessibility::keyboardOpensInstallStateMenu()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TTreeView* tree = page->TreeView1;
+    TRxPopupMenu* menu = page->RxPopupMenu1;
+    tree->setFocus();
+    // Node 2, the first leaf, by the keyboard: open the root and the first group.
+    for (Qt::Key step : {Qt::Key_Home, Qt::Key_Plus, Qt::Key_Down, Qt::Key_Plus, Qt::Key_Down})
+        QTest::keyClick(tree, step);
+    QCOMPARE(page->CurrentNodeIndex, 2);
+    QCOMPARE(page->ComponentImage(2), 3);
+
+    heard.clear();
+    QTest::keyClick(tree, Qt::Key(key), modifiers);
+    QVERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // Where a click on the middle of the node's icon opens it.
+    const QRect row = tree->visualItemRect(page->Node(2));
+    const QPoint icon(row.left() + TfmInstall5::IconColumnWidth / 2, row.center().y());
+    QCOMPARE(menu->pos(), page->frameGeometry().topLeft() + tree->pos() + icon + QPoint(5, 23));
+    // It opens on its first item.
+    QCOMPARE(menu->Highlighted(), 0);
+    if (listening()) {
+        QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 1);
+        const QList<HeardEvent> opened = heardOf(QAccessible::PopupMenuStart);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0].name, QStringLiteral("Состояние установки"));
+        QCOMPARE(heardOf(QAccessible::Focus).at(0).name, QStringLiteral("Запускать с моего компьютера"));
+    }
+
+    // Each move of the highlight is heard; the last item is "not available".
+    const QStringList readOut = {QStringLiteral("Запускать всё с моего компьютера"),
+                                 QStringLiteral("Запускать с компакт-диска"),
+                                 QStringLiteral("Запускать всё с компакт-диска"),
+                                 QStringLiteral("Устанавливать при первом вызове"),
+                                 QStringLiteral("Компонент недоступен")};
+    for (const QString& name : readOut) {
+        const qsizetype before = heardOf(QAccessible::Focus).size();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(accessible(menu)->focusChild()->text(QAccessible::Name), name);
+        if (listening()) {
+            QTRY_COMPARE(heardOf(QAccessible::Focus).size(), before + 1);
+            QCOMPARE(heardOf(QAccessible::Focus).last().name, name);
+        }
+    }
+
+    heard.clear();
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(page->ComponentImage(2), 2);
+    if (!listening())
+        return;
+    QCOMPARE(heardOf(QAccessible::PopupMenuEnd).size(), 1);
+    // The choice is heard as the node's new description.
+    const QList<HeardEvent> changes = heardOf(QAccessible::DescriptionChanged);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0].name, page->Node(2)->text(0));
+    QCOMPARE(changes[0].description, nodeDescription(2, 2));
+}
+
+void TestAccessibility::actionsAreClicks()
+{
+    // Toggling the accept choice is choosing it: Next comes on.
+    auto* licence = static_cast<TfmInstall3*>(showPage(QStringLiteral("fmInstall3")));
+    QVERIFY(!licence->btnNext->isEnabled());
+    QAccessibleActionInterface* accept = accessible(licence->RadioButton1)->actionInterface();
+    QVERIFY(accept);
+    QVERIFY(accept->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    accept->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(licence->RadioButton1->isChecked());
+    QVERIFY(licence->btnNext->isEnabled());
+    QVERIFY(accessible(licence->RadioButton1)->state().checked);
+
+    // Pressing Next is clicking it: the destination page comes up.
+    QAccessibleActionInterface* next = accessible(licence->btnNext)->actionInterface();
+    QVERIFY(next->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    next->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});
+}
+
+void TestAccessibility::actionsBehindModalWindowAreRefused()
+{
+    auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
+    TfmFreeSpace* dialog = registry->fmFreeSpace();
+    QStringList windowsAfterPress;
+    bool dialogStillModal = false;
+    answerModal(dialog, [&] {
+        accessible(destination->btnCancel)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        windowsAfterPress = visibleWindows();
+        dialogStillModal = QApplication::activeModalWidget() == dialog;
+        // The dialog's own button is in front and works.
+        accessible(dialog->Button1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    // "D:" is the focused volume: Next shows the disk-space dialog.
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    QVERIFY(dialogStillModal);
+    QCOMPARE(windowsAfterPress, (QStringList{QStringLiteral("fmFreeSpace"), QStringLiteral("fmInstall4")}));
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});
+}
+
+void TestAccessibility::messageWindowsReadTheirTextOnce_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("abort message") << "fmExit"
+                                   << "OK";
+    QTest::newRow("restart question") << "fmReboot"
+                                      << "Да";
+    QTest::newRow("finish window") << "fmEnd"
+                                   << "OK";
+}
+
+void TestAccessibility::messageWindowsReadTheirTextOnce()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, button);
+
+    heard.clear();
+    TPage* page = showPage(form);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    // The focus lands on the window's button, which is read out.
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == page);
+    QCOMPARE(accessible(QApplication::focusWidget())->text(QAccessible::Name), button);
+    if (listening()) {
+        QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
+        const HeardEvent focus = heardOf(QAccessible::Focus).last();
+        QCOMPARE(focus.window, page);
+        QCOMPARE(focus.name, button);
+    }
+
+    // The message is the window's description and nowhere else.
+    const QString message = accessible(page)->text(QAccessible::Description);
+    QVERIFY(!message.isEmpty());
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        QAccessibleInterface* iface = accessible(widget);
+        const QString where = widget->objectName();
+        QVERIFY2(!iface->text(QAccessible::Name).contains(message), qPrintable(where));
+        QVERIFY2(!iface->text(QAccessible::Description).contains(message), qPrintable(where));
+    }
+}
+
+void TestAccessibility::textsHaveNoLineBreaks()
+{
+    // Every component's description is read as sentences, and so is every
+    // popup's name.
+    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    QAccessibleInterface* label = accessible(page->Label1);
+    int broken = 0;
+    for (int i = 0; i < page->NodeCount(); ++i) {
+        page->TreeView1->setCurrentItem(page->Node(i));
+        if (page->Label1->Caption().contains(QLatin1Char('\r')))
+            ++broken;
+        const QString text = label->text(QAccessible::Name);
+        QVERIFY2(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("  ")), qPrintable(text));
+    }
+    // The captions themselves do break their lines.
+    QVERIFY(broken > 0);
+    for (TPage* window : registry->pages()) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->windowType() == Qt::Popup)
+                QVERIFY2(!accessible(widget)->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QAccessible::installUpdateHandler(hear);
+    InitialiseApplication(app);
+    // On a desktop the bridge comes up once the accessibility bus answers.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        qWarning("the accessibility bridge did not come up");
+    TestAccessibility tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_accessibility.moc"

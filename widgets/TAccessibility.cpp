@@ -335,6 +335,10 @@ private:
     }
 };
 
+// A handler installed before ours, such as a test's recorder; it then hears
+// what the platform would.
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+
 // The widget an event is about: the object itself, or for a part such as a
 // tree row or a menu item, the widget it belongs to.
 const QWidget* widgetOf(QAccessibleInterface* iface)
@@ -354,8 +358,16 @@ const QWidget* widgetOf(QAccessibleInterface* iface)
 // whether or not it has it.
 bool reachesUser(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::ObjectHide || event->type() == QAccessible::ObjectDestroyed)
+    // Going away is news of a window that has just been shown.
+    switch (event->type()) {
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::PopupMenuEnd:
+    case QAccessible::DialogEnd:
         return true;
+    default:
+        break;
+    }
     const QWidget* widget = widgetOf(event->accessibleInterface());
     if (!widget)
         return true;
@@ -366,8 +378,6 @@ bool reachesUser(QAccessibleEvent* event)
         return window == QApplication::activeWindow() || window->windowType() == Qt::Popup;
     return true;
 }
-
-QAccessible::UpdateHandler previousUpdateHandler = nullptr;
 
 void filterUpdate(QAccessibleEvent* event)
 {
@@ -433,6 +443,11 @@ QPointer<TPolishWatcher> polishWatcher;
 
 } // namespace
 
+bool AssistiveTechnologyListens()
+{
+    return QAccessible::isActive() || previousUpdateHandler;
+}
+
 void InstallAccessibility(std::function<void(QWidget*)> describe)
 {
     static bool factoryInstalled = false;
@@ -455,7 +470,7 @@ namespace {
 // folded away inside a collapsed branch.
 QAccessibleInterface* nodeInterface(QTreeWidget* tree, QTreeWidgetItem* node)
 {
-    if (!QAccessible::isActive() || !node)
+    if (!AssistiveTechnologyListens() || !node)
         return nullptr;
     for (const QTreeWidgetItem* above = node->parent(); above; above = above->parent()) {
         if (!above->isExpanded())

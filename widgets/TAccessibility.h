@@ -13,7 +13,14 @@ class QWidget;
 // widget is passed once to `describe` when it is first polished (before it
 // is first shown), so that controls whose caption is painted in the page
 // picture can be given a name there.
+//
+// Events about windows that are not shown are dropped before they reach the
+// platform, and the focus is reported only in the active window or a popup.
 void InstallAccessibility(std::function<void(QWidget*)> describe);
+
+// Whether anything hears accessibility events: the platform's bridge, or a
+// handler that was installed before InstallAccessibility.
+bool AssistiveTechnologyListens();
 
 // Keeps each node's accessible description (what a screen reader reads
 // after its text) equal to `describe(node)`, now and whenever the data in
