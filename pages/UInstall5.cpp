@@ -216,7 +216,7 @@ void TfmInstall5::TreeView1Click()
 
 void TfmInstall5::TreeView1MenuKey()
 {
-    if (!CurrentNode || CurrentNode != TreeView1->currentItem())
+    if (!CurrentNode || CurrentNode != TreeView1->currentItem() || RxPopupMenu1->isVisible())
         return;
     TreeView1->scrollToItem(CurrentNode);
     const QRect row = TreeView1->visualItemRect(CurrentNode);

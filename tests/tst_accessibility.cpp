@@ -748,7 +748,7 @@ void TestAccessibility::actionsAreClicks()
     QVERIFY(accept);
     QVERIFY(accept->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     accept->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(licence->RadioButton1->isChecked());
+    QTRY_VERIFY(licence->RadioButton1->isChecked());
     QVERIFY(licence->btnNext->isEnabled());
     QVERIFY(accessible(licence->RadioButton1)->state().checked);
 
@@ -756,7 +756,7 @@ void TestAccessibility::actionsAreClicks()
     QAccessibleActionInterface* next = accessible(licence->btnNext)->actionInterface();
     QVERIFY(next->actionNames().contains(QAccessibleActionInterface::pressAction()));
     next->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});
+    QTRY_COMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});
 }
 
 void TestAccessibility::actionsBehindModalWindowAreRefused()
@@ -767,7 +767,7 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
     bool dialogStillModal = false;
     answerModal(dialog, [&] {
         accessible(destination->btnCancel)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::processEvents();
+        QTest::qWait(50);
         windowsAfterPress = visibleWindows();
         dialogStillModal = QApplication::activeModalWidget() == dialog;
         // The dialog's own button is in front and works.
@@ -775,6 +775,7 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
     });
     // "D:" is the focused volume: Next shows the disk-space dialog.
     QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(dialogStillModal);
     QCOMPARE(windowsAfterPress, (QStringList{QStringLiteral("fmFreeSpace"), QStringLiteral("fmInstall4")}));
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -290,15 +291,26 @@ public:
     void doAction(const QString& actionName) override
     {
         QAbstractButton* b = button();
-        if (!b->isEnabled() || !b->isVisible() || blockedByModal(b))
+        if (!reachable(b))
             return;
-        if (actionName == pressAction() || actionName == toggleAction())
-            b->click();
-        else
+        if (actionName != pressAction() && actionName != toggleAction()) {
             QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // The click comes once the request has been answered: a click that
+        // opens a modal window keeps it waiting until that window closes.
+        QTimer::singleShot(0, b, [b] {
+            if (reachable(b))
+                b->click();
+        });
     }
 
 private:
+    static bool reachable(const QAbstractButton* button)
+    {
+        return button->isEnabled() && button->isVisible() && !blockedByModal(button);
+    }
+
     static QAccessible::Role roleOf(const QAbstractButton* button)
     {
         if (qobject_cast<const QRadioButton*>(button))
