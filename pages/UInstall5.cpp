@@ -222,7 +222,8 @@ void TfmInstall5::TreeView1MenuKey()
     const QRect row = TreeView1->visualItemRect(CurrentNode);
     const QPoint icon(row.left() + IconColumnWidth / 2, row.center().y());
     const QPoint frame = frameGeometry().topLeft();
-    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + 5, frame.y() + TreeView1->y() + icon.y() + 23);
+    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + 5,
+                        frame.y() + TreeView1->y() + icon.y() + 23);
     // Opened from the keyboard, the menu starts on its first item, so that
     // the arrows and Enter work at once and the item is read out.
     RxPopupMenu1->setHighlighted(0);

@@ -11,8 +11,8 @@
 #include "pages/UOnExit.h"
 #include "pages/UReboot.h"
 #include "pages/Uinstall3.h"
-#include "widgets/TAccessibility.h"
 #include "pages/Uprepear1.h"
+#include "widgets/TAccessibility.h"
 #include "widgets/TEdit.h"
 #include "widgets/TLabel.h"
 #include "widgets/TPage.h"
@@ -23,8 +23,8 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -81,7 +81,6 @@ Branch openBranch(const QTreeWidgetItem* node)
     return node->childCount() > 0 ? Branch::Expanded : Branch::None;
 }
 
-
 // What the platform's bridge hears: the recorder is installed before the
 // program sets its accessibility up, so it gets what the program passes on.
 struct HeardEvent {
@@ -127,7 +126,7 @@ bool listening()
 
 #define REQUIRE_LISTENER()                                                                                   \
     if (!listening())                                                                                        \
-        QSKIP("no accessibility bridge is listening on this platform; the accessibility bus run checks this");
+        QSKIP("no accessibility bridge listens here; tst_accessibility_bus runs this");
 
 // The events heard of one type, oldest first.
 QList<HeardEvent> heardOf(QAccessible::Event type)
@@ -710,11 +709,10 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     }
 
     // Each move of the highlight is heard; the last item is "not available".
-    const QStringList readOut = {QStringLiteral("Запускать всё с моего компьютера"),
-                                 QStringLiteral("Запускать с компакт-диска"),
-                                 QStringLiteral("Запускать всё с компакт-диска"),
-                                 QStringLiteral("Устанавливать при первом вызове"),
-                                 QStringLiteral("Компонент недоступен")};
+    const QStringList readOut = {
+        QStringLiteral("Запускать всё с моего компьютера"), QStringLiteral("Запускать с компакт-диска"),
+        QStringLiteral("Запускать всё с компакт-диска"), QStringLiteral("Устанавливать при первом вызове"),
+        QStringLiteral("Компонент недоступен")};
     for (const QString& name : readOut) {
         const qsizetype before = heardOf(QAccessible::Focus).size();
         QTest::keyClick(menu, Qt::Key_Down);
@@ -766,7 +764,9 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
     QStringList windowsAfterPress;
     bool dialogStillModal = false;
     answerModal(dialog, [&] {
-        accessible(destination->btnCancel)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        accessible(destination->btnCancel)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(50);
         windowsAfterPress = visibleWindows();
         dialogStillModal = QApplication::activeModalWidget() == dialog;
@@ -783,15 +783,14 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
 
 void TestAccessibility::messageWindowsReadTheirTextOnce_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("button");
 
-    QTest::newRow("abort message") << "fmExit"
-                                   << "OK";
-    QTest::newRow("restart question") << "fmReboot"
-                                      << "Да";
-    QTest::newRow("finish window") << "fmEnd"
-                                   << "OK";
+    QTest::newRow("abort message") << "fmExit" << "OK";
+    QTest::newRow("restart question") << "fmReboot" << "Да";
+    QTest::newRow("finish window") << "fmEnd" << "OK";
+    // clang-format on
 }
 
 void TestAccessibility::messageWindowsReadTheirTextOnce()
@@ -843,7 +842,8 @@ void TestAccessibility::textsHaveNoLineBreaks()
     for (TPage* window : registry->pages()) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->windowType() == Qt::Popup)
-                QVERIFY2(!accessible(widget)->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+                QVERIFY2(!accessible(widget)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(widget->objectName()));
         }
     }
 }

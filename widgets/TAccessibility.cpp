@@ -9,12 +9,12 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -219,7 +219,6 @@ private:
     int m_highlighted = -1;
 };
 
-
 // The window whose input the user cannot reach while a modal window waits
 // for an answer: that modal window's own controls and popups are reachable.
 bool blockedByModal(const QWidget* widget)
@@ -250,7 +249,8 @@ public:
             return CaptionText(button()->text());
         if (t == QAccessible::Accelerator) {
             const qsizetype amp = button()->text().indexOf(QLatin1Char('&'));
-            if (amp >= 0 && amp + 1 < button()->text().size() && button()->text().at(amp + 1) != QLatin1Char('&'))
+            if (amp >= 0 && amp + 1 < button()->text().size() &&
+                button()->text().at(amp + 1) != QLatin1Char('&'))
                 return QStringLiteral("Alt+") + button()->text().at(amp + 1).toUpper();
             return {};
         }
