@@ -641,7 +641,12 @@ void TestAccessibility::branchesAnnounceOpeningAndClosing()
     auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
     TTreeView* tree = page->TreeView1;
     const QString root = page->Node(0)->text(0);
-    tree->setFocus();
+    // The tree takes the focus on its current row, which is what is read.
+    heard.clear();
+    tree->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
+    QCOMPARE(heardOf(QAccessible::Focus).last().name, root);
+    QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(0, 0, Branch::Collapsed));
     QTest::keyClick(tree, Qt::Key_Home);
 
     const struct {
@@ -701,11 +706,13 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     // It opens on its first item.
     QCOMPARE(menu->Highlighted(), 0);
     if (listening()) {
-        QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 1);
+        // The menu is read by its name, then its first item.
+        QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 2);
         const QList<HeardEvent> opened = heardOf(QAccessible::PopupMenuStart);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].name, QStringLiteral("Состояние установки"));
-        QCOMPARE(heardOf(QAccessible::Focus).at(0).name, QStringLiteral("Запускать с моего компьютера"));
+        QCOMPARE(heardOf(QAccessible::Focus).at(0).name, QStringLiteral("Состояние установки"));
+        QCOMPARE(heardOf(QAccessible::Focus).at(1).name, QStringLiteral("Запускать с моего компьютера"));
     }
 
     // Each move of the highlight is heard; the last item is "not available".

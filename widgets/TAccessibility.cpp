@@ -191,6 +191,10 @@ protected:
             m_highlighted = -1;
             QAccessibleEvent start(m_menu, QAccessible::PopupMenuStart);
             QAccessible::updateAccessibility(&start);
+            // The menu itself takes the focus first, so that its name is read
+            // before its items.
+            QAccessibleEvent focus(m_menu, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
             break;
         }
         case QEvent::Hide: {
@@ -347,6 +351,9 @@ private:
     }
 };
 
+QAccessibleInterface* nodeInterface(QTreeWidget* tree, QTreeWidgetItem* node);
+void filterUpdate(QAccessibleEvent* event);
+
 // A handler installed before ours, such as a test's recorder; it then hears
 // what the platform would.
 QAccessible::UpdateHandler previousUpdateHandler = nullptr;
@@ -391,12 +398,8 @@ bool reachesUser(QAccessibleEvent* event)
     return true;
 }
 
-void filterUpdate(QAccessibleEvent* event)
+void passOn(QAccessibleEvent* event)
 {
-    if (!QAccessible::isActive() && !previousUpdateHandler)
-        return;
-    if (!reachesUser(event))
-        return;
     if (previousUpdateHandler) {
         previousUpdateHandler(event);
         return;
@@ -405,6 +408,26 @@ void filterUpdate(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(filterUpdate);
+}
+
+void filterUpdate(QAccessibleEvent* event)
+{
+    if (!QAccessible::isActive() && !previousUpdateHandler)
+        return;
+    if (!reachesUser(event))
+        return;
+    // A list or tree that gets the focus has it on its current row, and the
+    // row is what is read; the view alone would say only its own name.
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        if (auto* view = qobject_cast<QTreeWidget*>(event->object())) {
+            if (QAccessibleInterface* row = nodeInterface(view, view->currentItem())) {
+                QAccessibleEvent focus(row, QAccessible::Focus);
+                passOn(&focus);
+                return;
+            }
+        }
+    }
+    passOn(event);
 }
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
