@@ -667,6 +667,10 @@ void TestAccessibility::branchesAnnounceOpeningAndClosing()
         QCOMPARE(descriptions.size(), 1);
         QCOMPARE(descriptions[0].name, root);
         QCOMPARE(descriptions[0].description, nodeDescription(0, 0, step.branch));
+        // The node is read again as the focused row, in its new state.
+        QVERIFY(!heardOf(QAccessible::Focus).isEmpty());
+        QCOMPARE(heardOf(QAccessible::Focus).last().name, root);
+        QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(0, 0, step.branch));
     }
 }
 
@@ -742,6 +746,10 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0].name, page->Node(2)->text(0));
     QCOMPARE(changes[0].description, nodeDescription(2, 2));
+    // The focus is back on the node, which reads its new state.
+    QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
+    QCOMPARE(heardOf(QAccessible::Focus).last().name, page->Node(2)->text(0));
+    QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(2, 2));
 }
 
 void TestAccessibility::actionsAreClicks()

@@ -200,6 +200,15 @@ protected:
         case QEvent::Hide: {
             QAccessibleEvent end(m_menu, QAccessible::PopupMenuEnd);
             QAccessible::updateAccessibility(&end);
+            // The keyboard focus never left the window below, so the toolkit
+            // does not report it coming back. It is reported once the chosen
+            // command has run, so that what is read is the result.
+            QTimer::singleShot(0, m_menu, [] {
+                if (QWidget* focus = QApplication::focusWidget()) {
+                    QAccessibleEvent back(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&back);
+                }
+            });
             break;
         }
         case QEvent::Paint:
@@ -562,6 +571,11 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
             QAccessible::updateAccessibility(&state);
         }
         announce(tree, node, QAccessible::DescriptionChanged);
+        // The toolkit's bridge makes the rows anew when rows come or go, and
+        // a screen reader holds on to the row it was told of: the node is
+        // reported as focused again in its new form.
+        if (tree->hasFocus() && tree->currentItem() == node)
+            announce(tree, node, QAccessible::Focus);
     };
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, toggled);
     QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, toggled);

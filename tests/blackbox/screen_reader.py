@@ -262,13 +262,14 @@ wait_for(lambda: focus_in("Выбор компонентов"), 5, "the componen
 key("Home")
 mark = len(events)
 key("Right")
-opened = wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("object:property-change:accessible-description")
+opened = wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("focus:")
                                       and h.description.endswith("развёрнут")), 5,
-                  "the opening of the root being announced")
+                  "the opened root being read as the focused row")
 print("   heard:", opened[0])
 
 step("component page: the install-state menu by the context-menu key")
-key("Down", "Right", "Down")
+for name in ["Down", "Right", "Down"]:
+    key(name)
 leaf = wait_for(lambda: [h.source for h in events if h.type.startswith("focus:") and h.role == "table cell"][-1:], 5,
                 "a node having the focus")[0]
 leaf_name = leaf.name
@@ -281,17 +282,17 @@ wait_for(lambda: heard_since(mark, lambda h: h.role == "popup menu" and h.name =
          'the menu "Состояние установки" showing')
 wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("focus:") and h.role == "menu item"
                              and h.name == "Запускать с моего компьютера"), 5, "the first item being read")
-key("Down", "Down", "Down", "Down", "Down")
+for _ in range(5):
+    key("Down")
 wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("focus:") and h.name == "Компонент недоступен"), 5,
          'the item "Компонент недоступен" being read')
 
 step("component page: the choice changes the node and is announced")
 mark = len(events)
 key("Return")
-announced = wait_for(lambda: heard_since(mark, lambda h: h.name == leaf_name and
-                                         h.type.startswith(("object:property-change:accessible-description", "focus:"))
+announced = wait_for(lambda: heard_since(mark, lambda h: h.name == leaf_name and h.type.startswith("focus:")
                                          and h.description.startswith("Компонент недоступен")), 5,
-                     "the new install state being announced")
+                     "the focus coming back to the node in its new state")
 print("   heard:", announced[0])
 if not leaf.description.startswith("Компонент недоступен"):
     fail('the node reads "%s" after the choice' % leaf.description)
