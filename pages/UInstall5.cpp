@@ -222,11 +222,10 @@ void TfmInstall5::TreeView1MenuKey()
     const QRect row = TreeView1->visualItemRect(CurrentNode);
     const QPoint icon(row.left() + IconColumnWidth / 2, row.center().y());
     const QPoint frame = frameGeometry().topLeft();
+    // As after a click, nothing is highlighted until an arrow key moves
+    // there, so that the menu is read by its name first.
     RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + 5,
                         frame.y() + TreeView1->y() + icon.y() + 23);
-    // Opened from the keyboard, the menu starts on its first item, so that
-    // the arrows and Enter work at once and the item is read out.
-    RxPopupMenu1->setHighlighted(0);
 }
 
 void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected)

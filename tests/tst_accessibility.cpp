@@ -707,23 +707,21 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     const QRect row = tree->visualItemRect(page->Node(2));
     const QPoint icon(row.left() + TfmInstall5::IconColumnWidth / 2, row.center().y());
     QCOMPARE(menu->pos(), page->frameGeometry().topLeft() + tree->pos() + icon + QPoint(5, 23));
-    // It opens on its first item.
-    QCOMPARE(menu->Highlighted(), 0);
+    // Nothing is highlighted yet: the menu is read by its name.
+    QCOMPARE(menu->Highlighted(), -1);
     if (listening()) {
-        // The menu is read by its name, then its first item.
-        QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 2);
+        QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 1);
         const QList<HeardEvent> opened = heardOf(QAccessible::PopupMenuStart);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].name, QStringLiteral("Состояние установки"));
         QCOMPARE(heardOf(QAccessible::Focus).at(0).name, QStringLiteral("Состояние установки"));
-        QCOMPARE(heardOf(QAccessible::Focus).at(1).name, QStringLiteral("Запускать с моего компьютера"));
     }
 
     // Each move of the highlight is heard; the last item is "not available".
     const QStringList readOut = {
-        QStringLiteral("Запускать всё с моего компьютера"), QStringLiteral("Запускать с компакт-диска"),
-        QStringLiteral("Запускать всё с компакт-диска"), QStringLiteral("Устанавливать при первом вызове"),
-        QStringLiteral("Компонент недоступен")};
+        QStringLiteral("Запускать с моего компьютера"),    QStringLiteral("Запускать всё с моего компьютера"),
+        QStringLiteral("Запускать с компакт-диска"),       QStringLiteral("Запускать всё с компакт-диска"),
+        QStringLiteral("Устанавливать при первом вызове"), QStringLiteral("Компонент недоступен")};
     for (const QString& name : readOut) {
         const qsizetype before = heardOf(QAccessible::Focus).size();
         QTest::keyClick(menu, Qt::Key_Down);

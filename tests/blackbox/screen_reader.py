@@ -280,6 +280,9 @@ key("Menu")
 wait_for(lambda: heard_since(mark, lambda h: h.role == "popup menu" and h.name == "Состояние установки"
                              and h.type.startswith("object:state-changed:showing")), 5,
          'the menu "Состояние установки" showing')
+wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("focus:") and h.role == "popup menu"
+                             and h.name == "Состояние установки"), 5, "the menu being read by its name")
+key("Down")
 wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("focus:") and h.role == "menu item"
                              and h.name == "Запускать с моего компьютера"), 5, "the first item being read")
 for _ in range(5):
