@@ -716,6 +716,11 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
         QCOMPARE(opened[0].name, QStringLiteral("Состояние установки"));
         QCOMPARE(heardOf(QAccessible::Focus).at(0).name, QStringLiteral("Состояние установки"));
     }
+    // The open menu is focused and has its place among the application's windows.
+    QAccessibleInterface* menuInterface = accessible(menu);
+    QVERIFY(menuInterface->state().focused);
+    QCOMPARE(menuInterface->parent()->role(), QAccessible::Application);
+    QVERIFY(menuInterface->parent()->indexOfChild(menuInterface) >= 0);
 
     // Each move of the highlight is heard; the last item is "not available".
     const QStringList readOut = {

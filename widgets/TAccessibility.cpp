@@ -162,6 +162,15 @@ public:
 
     QAccessibleInterface* focusChild() const override { return child(menu()->Highlighted()); }
 
+    // Open with nothing highlighted, the menu itself has the focus.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = menu()->isVisible() && menu()->Highlighted() < 0;
+        return state;
+    }
+
     QAccessibleInterface* childAt(int x, int y) const override
     {
         return child(menu()->ItemAt(menu()->mapFromGlobal(QPoint(x, y))));
@@ -337,7 +346,9 @@ private:
 };
 
 // The application's windows as assistive technology lists them: only those
-// on screen. The pages made at start-up wait hidden until their turn.
+// on screen. The pages made at start-up wait hidden until their turn, and an
+// open popup menu is listed too, as screen readers find an object by its
+// place among its parent's children.
 class TApplicationAccessible final : public QAccessibleApplication {
 public:
     int childCount() const override { return int(shown().size()); }
@@ -355,6 +366,13 @@ private:
             QAccessibleInterface* window = QAccessibleApplication::child(i);
             if (window && !window->state().invisible)
                 windows.append(window);
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowType() == Qt::Popup && window->isVisible()) {
+                QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(window);
+                if (popup && !windows.contains(popup))
+                    windows.append(popup);
+            }
         }
         return windows;
     }
