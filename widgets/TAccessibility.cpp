@@ -588,12 +588,13 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
             QAccessibleStateChangeEvent state(iface, changed);
             QAccessible::updateAccessibility(&state);
         }
-        announce(tree, node, QAccessible::DescriptionChanged);
         // The toolkit's bridge makes the rows anew when rows come or go, and
         // a screen reader holds on to the row it was told of: the node is
-        // reported as focused again in its new form.
+        // reported as focused again in its new form first, so that the
+        // change of its description reaches the row the reader now holds.
         if (tree->hasFocus() && tree->currentItem() == node)
             announce(tree, node, QAccessible::Focus);
+        announce(tree, node, QAccessible::DescriptionChanged);
     };
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, toggled);
     QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, toggled);

@@ -5,7 +5,7 @@ through the setup as a blind user does, by the keyboard and by the actions
 that assistive technology offers, as far as changing a component's install
 state. Exits non-zero with a message on the first thing that is wrong.
 
-Usage: screen_reader.py <program>
+Usage: screen_reader.py <program> [seconds to leave the program running at the end]
 """
 import os
 import subprocess
@@ -16,6 +16,7 @@ import pyatspi
 from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
+LINGER = float(sys.argv[2]) if len(sys.argv) > 2 else 0
 
 START_PAGE = "Установка Telvaro Brevix 2000"
 CUSTOMER_PAGE = "Вас приветствует Telvaro Brevix 2000"
@@ -173,7 +174,8 @@ def do_action(accessible, names):
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
-    pump(0.3)
+    # A screen reader that speaks is given a listener's pace.
+    pump(1.5 if LINGER else 0.3)
 
 
 def focus_in(name):
@@ -300,6 +302,7 @@ print("   heard:", announced[0])
 if not leaf.description.startswith("Компонент недоступен"):
     fail('the node reads "%s" after the choice' % leaf.description)
 
+pump(LINGER)
 program.kill()
 program.wait()
 print("ok")
