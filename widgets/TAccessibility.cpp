@@ -431,6 +431,11 @@ void passOn(QAccessibleEvent* event)
         previousUpdateHandler(event);
         return;
     }
+    // The toolkit has applied a model change to the view's interface before
+    // calling us, and the platform's bridge passes none on: handing it over
+    // again would apply it twice.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
     // Without a handler of its own the toolkit hands the event to the platform.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
