@@ -868,9 +868,10 @@ void TestAccessibility::textsHaveNoLineBreaks()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Installed before the program sets its accessibility up, the recorder
+    // hears what the program passes on to the platform.
     QAccessible::installUpdateHandler(hear);
-    InitialiseApplication(app);
+    SetupApplication app(argc, argv);
     // On a desktop the bridge comes up once the accessibility bus answers.
     if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
         !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
