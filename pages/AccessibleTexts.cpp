@@ -3,6 +3,7 @@
 #include "pages/UInstall5.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TRxPopupMenu.h"
+#include "widgets/TRxPopupMenuAccessible.h"
 #include "widgets/TTreeView.h"
 
 #include <QAction>

@@ -27,10 +27,6 @@ bool AssistiveTechnologyListens();
 // `role` of a node changes.
 void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
 
-// The property of an owner-drawn menu's item that holds the text the item
-// shows, for screen readers; its caption may be blanks that only size it.
-inline constexpr char MenuItemTextProperty[] = "menuItemText";
-
 // A text as a screen reader reads it: its lines run on as one.
 QString ReadingText(const QString& text);
 

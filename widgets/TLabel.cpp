@@ -19,7 +19,6 @@ void TLabel::setCaption(const QString& caption)
         return;
     m_caption = caption;
     prepare();
-    setAccessibleName(QString(caption).remove(QLatin1Char('&')));
 }
 
 void TLabel::setTransparent(bool transparent)
