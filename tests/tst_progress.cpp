@@ -11,6 +11,7 @@
 #include "widgets/TProgressBar.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -42,6 +43,8 @@ private slots:
     void timeline();
     void barFill_data();
     void barFill();
+    void everyTickIsDrawn_data();
+    void everyTickIsDrawn();
     void labelCoversStatusLine();
     void pause_data();
     void pause();
@@ -193,6 +196,41 @@ void TestProgress::barFill()
     QVERIFY(allPixelsAre(image, face,
                          QRect(area.left() + filled, area.top(), area.width() - filled, area.height())));
     QVERIFY(allPixelsAre(image, face, QRect(1, 1, bar->width() - 2, 1)));
+}
+
+void TestProgress::everyTickIsDrawn_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::newRow("first pass") << 0;
+    QTest::newRow("second pass") << 100;
+}
+
+void TestProgress::everyTickIsDrawn()
+{
+    QFETCH(int, ticksBefore);
+
+    showAndTick(ticksBefore);
+    TProgressBar* bar = progress->ProgressBar1;
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    const QRect area = bar->fillArea();
+    for (int position = 1; position <= 3; ++position) {
+        progress->Timer1Timer();
+        QCOMPARE(bar->value(), position);
+        // What the window shows once the paint the tick asked for is done,
+        // not a fresh rendering of the bar.
+        QCoreApplication::processEvents();
+        const QPoint origin = bar->mapTo(progress, area.topLeft());
+        const QImage onScreen = progress->screen()
+                                    ->grabWindow(progress->winId(), origin.x(), origin.y(), area.width(),
+                                                 area.height())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.size(), area.size());
+        int drawn = 0;
+        while (drawn < onScreen.width() && onScreen.pixelColor(drawn, area.height() / 2) == highlight)
+            ++drawn;
+        QCOMPARE(drawn, area.width() * position / 100);
+    }
 }
 
 void TestProgress::labelCoversStatusLine()

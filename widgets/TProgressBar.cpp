@@ -9,6 +9,9 @@ TProgressBar::TProgressBar(QWidget* parent, const QString& name, const QRect& ge
     setObjectName(name);
     setGeometry(geometry);
     setTextVisible(false);
+    // The base class repaints only for a change it thinks visible in its own
+    // chunked drawing, which this one replaces: every new position is drawn.
+    connect(this, &QProgressBar::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 QRect TProgressBar::fillArea() const
