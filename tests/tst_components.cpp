@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <memory>
@@ -88,6 +89,8 @@ private slots:
     void plusSignSelects();
     void collapsingAParentSelectsIt();
     void keyboardChangesDescription();
+    void keypadStarSelectsEachNodeItExpands_data();
+    void keypadStarSelectsEachNodeItExpands();
     void noInPlaceEditing();
 
     void commands_data();
@@ -498,6 +501,68 @@ void TestComponents::keyboardChangesDescription()
     QTest::keyClick(page->TreeView1, Qt::Key_Down);
     QCOMPARE(page->CurrentNodeIndex, 15);
     QVERIFY(page->Node(15)->isSelected());
+}
+
+void TestComponents::keypadStarSelectsEachNodeItExpands_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("startExpanded");
+    QTest::newRow("the root") << 0 << false;
+    QTest::newRow("a group") << 77 << false;
+    QTest::newRow("an open group") << 77 << true;
+    QTest::newRow("a level-3 branch") << 83 << false;
+    QTest::newRow("a leaf") << 2 << false;
+}
+
+void TestComponents::keypadStarSelectsEachNodeItExpands()
+{
+    QFETCH(int, start);
+    QFETCH(bool, startExpanded);
+
+    showPage();
+    QTreeWidgetItem* first = page->Node(start);
+    for (QTreeWidgetItem* parent = first->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    first->setExpanded(startExpanded);
+    page->TreeView1->setFocus(Qt::TabFocusReason);
+    page->TreeView1->setCurrentItem(first);
+    QCOMPARE(page->CurrentNodeIndex, start);
+
+    // The branch's nodes with children that are still closed, in order:
+    // each is selected, and so described, before it opens. The selection
+    // is on the first already.
+    const int level = page->NodeLevel(start);
+    QList<int> expected;
+    int end = start + 1;
+    while (end < page->NodeCount() && page->NodeLevel(end) > level)
+        ++end;
+    for (int i = start + 1; i < end; ++i) {
+        if (page->Node(i)->childCount() > 0 && !page->Node(i)->isExpanded())
+            expected.append(i);
+    }
+    QList<int> selected;
+    const QMetaObject::Connection watch =
+        connect(page->TreeView1, &QTreeWidget::currentItemChanged, this, [&](QTreeWidgetItem* node) {
+            QVERIFY(node && !node->isExpanded());
+            QCOMPARE(page->Node(page->CurrentNodeIndex), node);
+            QCOMPARE(page->Label1->Caption(), ComponentTable()[page->CurrentNodeIndex].description);
+            selected.append(page->CurrentNodeIndex);
+        });
+    const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+
+    QTest::keyClick(page->TreeView1, Qt::Key_Asterisk, Qt::KeypadModifier);
+    QCOMPARE(selected, expected);
+    for (int i = start; i < end; ++i)
+        QCOMPARE(page->Node(i)->isExpanded(), page->Node(i)->childCount() > 0);
+    const int last = expected.isEmpty() ? start : expected.last();
+    QCOMPARE(page->CurrentNodeIndex, last);
+    QVERIFY(page->Node(last)->isSelected());
+    QCOMPARE(page->Label1->Caption(), ComponentTable()[last].description);
+    // Nothing outside the branch opened.
+    for (int i = end; i < page->NodeCount(); ++i) {
+        if (page->NodeLevel(i) <= level)
+            QVERIFY(!page->Node(i)->isExpanded());
+    }
 }
 
 void TestComponents::noInPlaceEditing()

@@ -185,6 +185,11 @@ void TTreeView::mouseMoveEvent(QMouseEvent* event)
 
 void TTreeView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Asterisk && currentItem()) {
+        expandBranch(currentItem());
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool menuKey = (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
                          (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
@@ -206,6 +211,20 @@ void TTreeView::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() == QContextMenuEvent::Keyboard && node && node->isSelected())
         emit MenuKey();
     event->accept();
+}
+
+void TTreeView::expandBranch(QTreeWidgetItem* node)
+{
+    // Parent before children, as the classic control opens a branch: each
+    // closed node is announced, and so may be selected, before it opens.
+    if (node->childCount() == 0)
+        return;
+    if (!node->isExpanded()) {
+        emit Expanding(node);
+        node->setExpanded(true);
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        expandBranch(node->child(i));
 }
 
 void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const

@@ -38,7 +38,8 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
-    // Raised before the user's mouse expands or collapses node.
+    // Raised before the user expands or collapses node: with the mouse, or,
+    // for each closed node of a branch, with the keypad's *.
     void Expanding(QTreeWidgetItem* node);
     void Collapsing(QTreeWidgetItem* node);
     // Viewport (client) coordinates.
@@ -64,6 +65,7 @@ protected:
 
 private:
     void announceToggle(QTreeWidgetItem* node);
+    void expandBranch(QTreeWidgetItem* node);
 
     TImageList* m_images = nullptr;
     bool m_leftPressed = false;
