@@ -220,11 +220,11 @@ void TestProgress::everyTickIsDrawn()
         // not a fresh rendering of the bar.
         QCoreApplication::processEvents();
         const QPoint origin = bar->mapTo(progress, area.topLeft());
-        const QImage onScreen = progress->screen()
-                                    ->grabWindow(progress->winId(), origin.x(), origin.y(), area.width(),
-                                                 area.height())
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen =
+            progress->screen()
+                ->grabWindow(progress->winId(), origin.x(), origin.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(onScreen.size(), area.size());
         int drawn = 0;
         while (drawn < onScreen.width() && onScreen.pixelColor(drawn, area.height() / 2) == highlight)
