@@ -10,6 +10,7 @@
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TMemo.h"
+#include "widgets/TRadioButton.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -20,9 +21,7 @@ namespace {
 QRadioButton* newRadioButton(QWidget* page, const QString& name, const QString& caption,
                              const QRect& geometry)
 {
-    auto* button = new QRadioButton(caption, page);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    auto* button = new TRadioButton(page, name, caption, geometry);
     // A choice paints its whole rectangle, so the choice painted in the page
     // picture beneath it does not show through.
     button->setAutoFillBackground(true);
@@ -62,7 +61,8 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     Memo1->setLines(LicenceText());
 
     // Auto-exclusive radio buttons of one parent form one group, and the
-    // group may start with neither checked.
+    // group may start with neither checked; the arrow keys check a choice,
+    // so Next follows them.
     RadioButton1 = newRadioButton(this, QStringLiteral("RadioButton1"),
                                   QStringLiteral("&Я принимаю условия лицензионного соглашения"),
                                   QRect(184, 326, 273, 17));

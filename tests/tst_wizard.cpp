@@ -140,6 +140,8 @@ private slots:
     void licenceStates_data();
     void licenceStates();
     void choiceNeverDisablesNext();
+    void choicesByKeyboard_data();
+    void choicesByKeyboard();
     void licenceBack();
     void memoLines_data();
     void memoLines();
@@ -732,6 +734,101 @@ void TestWizard::memoLines()
     QCOMPARE(memo->toPlainText(), lines.join(QLatin1Char('\n')));
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
     QCOMPARE(memo->cursorForPosition(QPoint(4, 4)).block().text(), lines.first());
+}
+
+void TestWizard::choicesByKeyboard_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<Outcome>("outcome");
+
+    // From the licence text, where the focus is when the page comes up.
+    const QKeyCombination tab(Qt::Key_Tab);
+    const QKeyCombination backtab(Qt::ShiftModifier, Qt::Key_Backtab);
+    const QKeyCombination up(Qt::Key_Up);
+    const QKeyCombination down(Qt::Key_Down);
+    const QKeyCombination left(Qt::Key_Left);
+    const QKeyCombination right(Qt::Key_Right);
+    const QKeyCombination enter(Qt::Key_Return);
+    const QKeyCombination space(Qt::Key_Space);
+    using Keys = QList<QKeyCombination>;
+    QTest::newRow("Tab reaches the pair at the accept choice")
+        << Keys{tab} << "RadioButton1" << Choice::None << Outcome::Stays;
+    QTest::newRow("the pair is one Tab stop")
+        << Keys{tab, tab} << "btnBack" << Choice::None << Outcome::Stays;
+    QTest::newRow("Shift+Tab from Back reaches the pair at the accept choice")
+        << Keys{tab, tab, backtab} << "RadioButton1" << Choice::None << Outcome::Stays;
+    QTest::newRow("Down checks decline")
+        << Keys{tab, down} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Right checks decline")
+        << Keys{tab, right} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Up wraps round to decline")
+        << Keys{tab, up} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Down and Up check accept")
+        << Keys{tab, down, up} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("Left from decline checks accept")
+        << Keys{tab, down, left} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("Down wraps round to accept")
+        << Keys{tab, down, down} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("Space checks the focused choice")
+        << Keys{tab, space} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("after a choice Tab goes on to Next")
+        << Keys{tab, down, tab} << "btnNext" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("the checked choice is the pair's Tab stop")
+        << Keys{tab, down, up, tab, backtab} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("the checked decline is the pair's Tab stop")
+        << Keys{tab, down, tab, backtab} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Shift+Tab from the pair goes back to the text")
+        << Keys{tab, down, backtab} << "Memo1" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Enter after an arrow declines")
+        << Keys{tab, down, enter} << QString() << Choice::Decline << Outcome::AbortQuestion;
+    QTest::newRow("Enter after the arrows accepts")
+        << Keys{tab, down, up, enter} << QString() << Choice::Accept << Outcome::Destination;
+    QTest::newRow("Next follows the choice moved back to accept")
+        << Keys{tab, down, up, tab, enter} << QString() << Choice::Accept << Outcome::Destination;
+}
+
+void TestWizard::choicesByKeyboard()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, focus);
+    QFETCH(Choice, choice);
+    QFETCH(Outcome, outcome);
+
+    TfmInstall3* licence = pages->fmInstall3();
+    showPage(licence);
+    QCOMPARE(QApplication::focusWidget(), licence->Memo1);
+    ModalAnswers answers([](TPage* question) {
+        QTest::mouseClick(static_cast<TfmOnExit*>(question)->Button1, Qt::LeftButton);
+    });
+    for (const QKeyCombination key : keys) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+    QCOMPARE(licence->RadioButton1->isChecked(), choice == Choice::Accept);
+    QCOMPARE(licence->RadioButton2->isChecked(), choice == Choice::Decline);
+    QCOMPARE(licence->btnNext->isEnabled(), choice != Choice::None);
+    switch (outcome) {
+    case Outcome::Stays:
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+        break;
+    case Outcome::Destination:
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+        break;
+    case Outcome::AbortQuestion:
+        QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+        break;
+    }
+    if (!focus.isEmpty()) {
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    }
 }
 
 void TestWizard::licenceBack()
