@@ -211,7 +211,8 @@ void TfmInstall5::TreeView1Click()
         return;
     const QPoint frame = frameGeometry().topLeft();
     RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + 5,
-                        frame.y() + TreeView1->y() + LastMouseY + 23);
+                        frame.y() + TreeView1->y() + LastMouseY + 23,
+                        TreeView1->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY)));
 }
 
 void TfmInstall5::TreeView1MenuKey()

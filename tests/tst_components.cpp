@@ -99,6 +99,8 @@ private slots:
     void menuOpening_data();
     void menuOpening();
     void menuOpensAtScreenPoint();
+    void menuAtScreenEdgesKeepsClearOfPointer_data();
+    void menuAtScreenEdgesKeepsClearOfPointer();
     void menuOpensOnIconWhenScrolledSideways_data();
     void menuOpensOnIconWhenScrolledSideways();
     void selectionKeysNeverOpenMenu();
@@ -717,6 +719,75 @@ void TestComponents::menuOpensAtScreenPoint()
     QCOMPARE(page->RxPopupMenu1->pos(),
              QPoint(frame.x() + 177 + page->LastMouseX + 5, frame.y() + 13 + page->LastMouseY + 23));
     page->RxPopupMenu1->close();
+}
+
+void TestComponents::menuAtScreenEdgesKeepsClearOfPointer_data()
+{
+    // Where on the screen the root's icon is clicked: near the named edges.
+    QTest::addColumn<Qt::Alignment>("where");
+    QTest::newRow("middle") << Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("right edge") << Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("bottom edge") << Qt::Alignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QTest::newRow("left edge") << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("top edge") << Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("bottom right corner") << Qt::Alignment(Qt::AlignRight | Qt::AlignBottom);
+    QTest::newRow("top right corner") << Qt::Alignment(Qt::AlignRight | Qt::AlignTop);
+    QTest::newRow("bottom left corner") << Qt::Alignment(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::newRow("top left corner") << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TestComponents::menuAtScreenEdgesKeepsClearOfPointer()
+{
+    QFETCH(Qt::Alignment, where);
+
+    showPage();
+    const QRect screen = page->screen()->geometry();
+    QWidget* viewport = page->TreeView1->viewport();
+    const QPoint icon = nodePoint(0, 52);
+    // The page moved so that the root's icon lies 10 pixels from a right or
+    // bottom edge, or the page itself at a left or top edge.
+    QPoint pointer = screen.center();
+    if (where & Qt::AlignRight)
+        pointer.setX(screen.right() - 10);
+    if (where & Qt::AlignBottom)
+        pointer.setY(screen.bottom() - 10);
+    QPoint to = page->pos() + pointer - viewport->mapToGlobal(icon);
+    if (where & Qt::AlignLeft)
+        to.setX(screen.left());
+    if (where & Qt::AlignTop)
+        to.setY(screen.top());
+    page->move(to);
+    pointer = viewport->mapToGlobal(icon);
+    QVERIFY(screen.contains(pointer));
+
+    moveAndClick(icon);
+    TRxPopupMenu* menu = page->RxPopupMenu1;
+    QVERIFY(menu->isVisible());
+    const QRect opened = menu->geometry();
+    const QPoint point = page->frameGeometry().topLeft() + page->TreeView1->pos() + icon + QPoint(5, 23);
+    QVERIFY2(screen.contains(opened), "the menu does not lie on the screen");
+    // Where it fits, the menu opens at its point; where it does not, it
+    // opens to the left of it or above it, and then never under the pointer.
+    const bool fitsRight = point.x() + opened.width() <= screen.right() + 1;
+    const bool fitsBelow = point.y() + opened.height() <= screen.bottom() + 1;
+    if (fitsRight)
+        QCOMPARE(opened.left(), point.x());
+    else
+        QVERIFY(opened.right() < qMin(point.x(), pointer.x()));
+    if (fitsBelow)
+        QCOMPARE(opened.top(), point.y());
+    else
+        QVERIFY(opened.bottom() < qMin(point.y(), pointer.y()));
+    QCOMPARE(fitsRight, !(where & Qt::AlignRight));
+    QCOMPARE(fitsBelow, !(where & Qt::AlignBottom));
+    QCOMPARE(menu->ItemAt(menu->mapFromGlobal(pointer)), -1);
+    QCOMPARE(menu->Highlighted(), -1);
+
+    // A second click where the first was, as of a double click, closes the
+    // menu and changes nothing.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(pointer));
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(images(), initialImages());
 }
 
 void TestComponents::menuOpensOnIconWhenScrolledSideways_data()

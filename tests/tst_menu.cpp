@@ -256,28 +256,55 @@ void TestMenu::handlerClippedToItem()
 
 void TestMenu::opensAtScreenPoint_data()
 {
+    // Points and pointers as offsets from the screen's top left (positive)
+    // or from just past its bottom right (negative).
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("inside the screen") << QPoint(120, 80) << true;
-    QTest::newRow("at the origin") << QPoint(0, 0) << true;
-    QTest::newRow("past the right and bottom edges") << QPoint(100000, 100000) << false;
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("inside the screen") << QPoint(120, 80) << QPoint(118, 60) << false << false;
+    QTest::newRow("at the origin") << QPoint(0, 0) << QPoint(0, 0) << false << false;
+    QTest::newRow("at the right edge") << QPoint(-10, 80) << QPoint(-12, 60) << true << false;
+    QTest::newRow("at the right edge, pointer right of the point")
+        << QPoint(-10, 80) << QPoint(-4, 60) << true << false;
+    QTest::newRow("at the bottom edge") << QPoint(120, -10) << QPoint(118, -8) << false << true;
+    QTest::newRow("at the bottom edge, pointer above the point")
+        << QPoint(120, -10) << QPoint(118, -30) << false << true;
+    QTest::newRow("in the bottom right corner") << QPoint(-10, -10) << QPoint(-12, -8) << true << true;
+    QTest::newRow("past the right and bottom edges")
+        << QPoint(100000, 100000) << QPoint(100000, 100000) << true << true;
 }
 
 void TestMenu::opensAtScreenPoint()
 {
     QFETCH(QPoint, point);
-    QFETCH(bool, fits);
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, left);
+    QFETCH(bool, above);
 
-    menu->Popup(point.x(), point.y());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto onScreen = [&screen](QPoint p) {
+        return QPoint(p.x() < 0 ? screen.right() + 1 + p.x() : screen.left() + p.x(),
+                      p.y() < 0 ? screen.bottom() + 1 + p.y() : screen.top() + p.y());
+    };
+    point = onScreen(point);
+    pointer = onScreen(pointer);
+    menu->Popup(point.x(), point.y(), pointer);
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->size(), menu->sizeHint());
     QCOMPARE(menu->Highlighted(), -1);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    if (fits)
-        QCOMPARE(menu->geometry().topLeft(), point);
+    const QRect opened = menu->geometry();
+    QVERIFY(screen.contains(opened));
+    if (left)
+        QCOMPARE(opened.right() + 1, qMin(qMin(point.x(), pointer.x()), screen.right() + 1));
     else
-        QCOMPARE(menu->geometry().bottomRight(), screen.bottomRight());
-    QVERIFY(screen.contains(menu->geometry()));
+        QCOMPARE(opened.left(), point.x());
+    if (above)
+        QCOMPARE(opened.bottom() + 1, qMin(qMin(point.y(), pointer.y()), screen.bottom() + 1));
+    else
+        QCOMPARE(opened.top(), point.y());
+    if (left || above)
+        QVERIFY(!opened.contains(pointer));
     menu->close();
 }
 

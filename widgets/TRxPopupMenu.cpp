@@ -153,15 +153,21 @@ void TRxPopupMenu::setHighlighted(int index)
     update();
 }
 
-void TRxPopupMenu::Popup(int x, int y)
+void TRxPopupMenu::Popup(int x, int y, std::optional<QPoint> pointer)
 {
     const QSize size = sizeHint();
+    const QPoint keepClear = pointer.value_or(QPoint(x, y));
     QPoint pos(x, y);
     const QScreen* screen = QGuiApplication::screenAt(pos);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->geometry();
+        if (x + size.width() > area.right() + 1)
+            pos.setX(qMin(x, keepClear.x()) - size.width());
+        if (y + size.height() > area.bottom() + 1)
+            pos.setY(qMin(y, keepClear.y()) - size.height());
+        // A point off the screen altogether still gets a menu on it.
         pos.setX(qMax(area.left(), qMin(pos.x(), area.right() + 1 - size.width())));
         pos.setY(qMax(area.top(), qMin(pos.y(), area.bottom() + 1 - size.height())));
     }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QPainter;
@@ -36,9 +37,12 @@ public:
     // The canvas of the item being drawn; only valid inside the draw handler.
     QPainter* Canvas() const { return m_canvas; }
 
-    // Opens the menu with its top-left corner at the screen point (x, y),
-    // moved only as far as needed to keep it on the screen.
-    void Popup(int x, int y);
+    // Opens the menu with its top-left corner at the screen point (x, y).
+    // As a classic menu, where it does not fit to the right of the point it
+    // opens to the left of it, and where it does not fit below, above it;
+    // when it opens so it also keeps clear of `pointer` (the mouse, screen
+    // coordinates), so that the click that opened it cannot choose an item.
+    void Popup(int x, int y, std::optional<QPoint> pointer = std::nullopt);
 
     QFont MenuFont() const;
     int CheckWidth() const;
