@@ -183,6 +183,23 @@ void TTreeView::mouseMoveEvent(QMouseEvent* event)
     QTreeWidget::mouseMoveEvent(event);
 }
 
+void TTreeView::focusInEvent(QFocusEvent* event)
+{
+    // The focus moved here by the keyboard makes the first node current,
+    // which selects it (below). The focus only coming back, when a menu
+    // closes or the window is activated again, chooses no node: with no
+    // selection yet there must still be none.
+    const bool returning = event->reason() == Qt::PopupFocusReason ||
+                           event->reason() == Qt::ActiveWindowFocusReason ||
+                           event->reason() == Qt::OtherFocusReason;
+    if (returning && !currentIndex().isValid()) {
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+        return;
+    }
+    QTreeWidget::focusInEvent(event);
+}
+
 void TTreeView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Asterisk && currentItem()) {

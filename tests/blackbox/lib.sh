@@ -64,9 +64,10 @@ x_server_start() {
     fi
 }
 
-# wm_start: the window manager, up once it owns the screen's WM selection.
+# wm_start: the window manager (BB_WINDOW_MANAGER, icewm unless told), up
+# once it owns the screen's WM selection.
 wm_start() {
-    icewm >"$BB_TMP/wm.log" 2>&1 9>&- &
+    ${BB_WINDOW_MANAGER:-icewm} >"$BB_TMP/wm.log" 2>&1 9>&- &
     BB_WM=$!
     i=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
@@ -403,9 +404,16 @@ wait_no_popup() {
 # it names, checking only what it needs to get there; the suites check more.
 
 TREE_ROOT_ICON="216 15 18 16"
+# The root's row to the right of its icon, where its text is highlighted.
+TREE_ROOT_TEXT="250 15 120 16"
+# Blank tree area below the root's row, inside the root's icon column.
+TREE_BLANK_ICON_COLUMN="224 110 10 10"
+# The description below the tree.
+COMPONENT_DESCRIPTION="178 302 406 43"
 # Items of the install-state menu: their middle, from the menu's top left.
 MENU_N1="60 11"
 MENU_N4="60 53"
+MENU_N5="60 72"
 MENU_N9="60 122"
 
 # walk_start <binary>: the program started and the start page up by its timer.
