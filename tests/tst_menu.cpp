@@ -256,6 +256,7 @@ void TestMenu::handlerClippedToItem()
 
 void TestMenu::opensAtScreenPoint_data()
 {
+    // clang-format off
     // Points and pointers as offsets from the screen's top left (positive)
     // or from just past its bottom right (negative).
     QTest::addColumn<QPoint>("point");
@@ -265,14 +266,12 @@ void TestMenu::opensAtScreenPoint_data()
     QTest::newRow("inside the screen") << QPoint(120, 80) << QPoint(118, 60) << false << false;
     QTest::newRow("at the origin") << QPoint(0, 0) << QPoint(0, 0) << false << false;
     QTest::newRow("at the right edge") << QPoint(-10, 80) << QPoint(-12, 60) << true << false;
-    QTest::newRow("at the right edge, pointer right of the point")
-        << QPoint(-10, 80) << QPoint(-4, 60) << true << false;
+    QTest::newRow("at the right edge, pointer right of the point") << QPoint(-10, 80) << QPoint(-4, 60) << true << false;
     QTest::newRow("at the bottom edge") << QPoint(120, -10) << QPoint(118, -8) << false << true;
-    QTest::newRow("at the bottom edge, pointer above the point")
-        << QPoint(120, -10) << QPoint(118, -30) << false << true;
+    QTest::newRow("at the bottom edge, pointer above the point") << QPoint(120, -10) << QPoint(118, -30) << false << true;
     QTest::newRow("in the bottom right corner") << QPoint(-10, -10) << QPoint(-12, -8) << true << true;
-    QTest::newRow("past the right and bottom edges")
-        << QPoint(100000, 100000) << QPoint(100000, 100000) << true << true;
+    QTest::newRow("past the right and bottom edges") << QPoint(100000, 100000) << QPoint(100000, 100000) << true << true;
+    // clang-format on
 }
 
 void TestMenu::opensAtScreenPoint()

@@ -738,6 +738,7 @@ void TestWizard::memoLines()
 
 void TestWizard::choicesByKeyboard_data()
 {
+    // clang-format off
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Choice>("choice");
@@ -753,40 +754,24 @@ void TestWizard::choicesByKeyboard_data()
     const QKeyCombination enter(Qt::Key_Return);
     const QKeyCombination space(Qt::Key_Space);
     using Keys = QList<QKeyCombination>;
-    QTest::newRow("Tab reaches the pair at the accept choice")
-        << Keys{tab} << "RadioButton1" << Choice::None << Outcome::Stays;
-    QTest::newRow("the pair is one Tab stop")
-        << Keys{tab, tab} << "btnBack" << Choice::None << Outcome::Stays;
-    QTest::newRow("Shift+Tab from Back reaches the pair at the accept choice")
-        << Keys{tab, tab, backtab} << "RadioButton1" << Choice::None << Outcome::Stays;
-    QTest::newRow("Down checks decline")
-        << Keys{tab, down} << "RadioButton2" << Choice::Decline << Outcome::Stays;
-    QTest::newRow("Right checks decline")
-        << Keys{tab, right} << "RadioButton2" << Choice::Decline << Outcome::Stays;
-    QTest::newRow("Up wraps round to decline")
-        << Keys{tab, up} << "RadioButton2" << Choice::Decline << Outcome::Stays;
-    QTest::newRow("Down and Up check accept")
-        << Keys{tab, down, up} << "RadioButton1" << Choice::Accept << Outcome::Stays;
-    QTest::newRow("Left from decline checks accept")
-        << Keys{tab, down, left} << "RadioButton1" << Choice::Accept << Outcome::Stays;
-    QTest::newRow("Down wraps round to accept")
-        << Keys{tab, down, down} << "RadioButton1" << Choice::Accept << Outcome::Stays;
-    QTest::newRow("Space checks the focused choice")
-        << Keys{tab, space} << "RadioButton1" << Choice::Accept << Outcome::Stays;
-    QTest::newRow("after a choice Tab goes on to Next")
-        << Keys{tab, down, tab} << "btnNext" << Choice::Decline << Outcome::Stays;
-    QTest::newRow("the checked choice is the pair's Tab stop")
-        << Keys{tab, down, up, tab, backtab} << "RadioButton1" << Choice::Accept << Outcome::Stays;
-    QTest::newRow("the checked decline is the pair's Tab stop")
-        << Keys{tab, down, tab, backtab} << "RadioButton2" << Choice::Decline << Outcome::Stays;
-    QTest::newRow("Shift+Tab from the pair goes back to the text")
-        << Keys{tab, down, backtab} << "Memo1" << Choice::Decline << Outcome::Stays;
-    QTest::newRow("Enter after an arrow declines")
-        << Keys{tab, down, enter} << QString() << Choice::Decline << Outcome::AbortQuestion;
-    QTest::newRow("Enter after the arrows accepts")
-        << Keys{tab, down, up, enter} << QString() << Choice::Accept << Outcome::Destination;
-    QTest::newRow("Next follows the choice moved back to accept")
-        << Keys{tab, down, up, tab, enter} << QString() << Choice::Accept << Outcome::Destination;
+    QTest::newRow("Tab reaches the pair at the accept choice") << Keys{tab} << "RadioButton1" << Choice::None << Outcome::Stays;
+    QTest::newRow("the pair is one Tab stop") << Keys{tab, tab} << "btnBack" << Choice::None << Outcome::Stays;
+    QTest::newRow("Shift+Tab from Back reaches the pair at the accept choice") << Keys{tab, tab, backtab} << "RadioButton1" << Choice::None << Outcome::Stays;
+    QTest::newRow("Down checks decline") << Keys{tab, down} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Right checks decline") << Keys{tab, right} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Up wraps round to decline") << Keys{tab, up} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Down and Up check accept") << Keys{tab, down, up} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("Left from decline checks accept") << Keys{tab, down, left} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("Down wraps round to accept") << Keys{tab, down, down} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("Space checks the focused choice") << Keys{tab, space} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("after a choice Tab goes on to Next") << Keys{tab, down, tab} << "btnNext" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("the checked choice is the pair's Tab stop") << Keys{tab, down, up, tab, backtab} << "RadioButton1" << Choice::Accept << Outcome::Stays;
+    QTest::newRow("the checked decline is the pair's Tab stop") << Keys{tab, down, tab, backtab} << "RadioButton2" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Shift+Tab from the pair goes back to the text") << Keys{tab, down, backtab} << "Memo1" << Choice::Decline << Outcome::Stays;
+    QTest::newRow("Enter after an arrow declines") << Keys{tab, down, enter} << QString() << Choice::Decline << Outcome::AbortQuestion;
+    QTest::newRow("Enter after the arrows accepts") << Keys{tab, down, up, enter} << QString() << Choice::Accept << Outcome::Destination;
+    QTest::newRow("Next follows the choice moved back to accept") << Keys{tab, down, up, tab, enter} << QString() << Choice::Accept << Outcome::Destination;
+    // clang-format on
 }
 
 void TestWizard::choicesByKeyboard()
@@ -824,6 +809,8 @@ void TestWizard::choicesByKeyboard()
         QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
         QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
         break;
+    default:
+        QFAIL("unknown outcome");
     }
     if (!focus.isEmpty()) {
         QVERIFY(QApplication::focusWidget());
