@@ -68,14 +68,6 @@ QString installState(const TfmInstall5* page, int image)
     return page->InstallStateCaptions[CaptionOfImage[image]].trimmed();
 }
 
-int levelOf(const QTreeWidgetItem* node)
-{
-    int level = 0;
-    for (; node->parent(); node = node->parent())
-        ++level;
-    return level;
-}
-
 void describeComponents(TfmInstall5* page, TTreeView* tree)
 {
     DescribeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree](const QTreeWidgetItem* node) {
@@ -84,25 +76,20 @@ void describeComponents(TfmInstall5* page, TTreeView* tree)
         // is heard where the state change itself does not reach the reader.
         QString text = QStringLiteral("%1, уровень %2")
                            .arg(installState(page, tree->ImageIndex(node)))
-                           .arg(levelOf(node) + 1);
+                           .arg(TfmInstall5::levelOf(node) + 1);
         if (node->childCount() > 0)
             text += node->isExpanded() ? QStringLiteral(", развёрнут") : QStringLiteral(", свёрнут");
         return text;
     });
 }
 
-// Which install state each item of the install-state menu draws; the
-// separators draw none.
-constexpr std::array<int, 9> CaptionOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
-
 void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
 {
     menu->setAccessibleName(QStringLiteral("Состояние установки"));
     const QList<QAction*>& items = menu->Items();
-    for (int i = 0; i < int(items.size()) && i < int(CaptionOfMenuItem.size()); ++i) {
-        if (CaptionOfMenuItem[i] >= 0)
-            items[i]->setProperty(MenuItemTextProperty,
-                                  page->InstallStateCaptions[CaptionOfMenuItem[i]].trimmed());
+    for (int i = 0; i < int(items.size()) && i < int(TfmInstall5::StateOfMenuItem.size()); ++i) {
+        if (const int state = TfmInstall5::StateOfMenuItem[i]; state >= 0)
+            items[i]->setProperty(MenuItemTextProperty, page->InstallStateCaptions[state].trimmed());
     }
 }
 

@@ -21,13 +21,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Which drawn text and icon belong to each menu position; separators have none.
-constexpr std::array<int, 9> StateOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
-
-} // namespace
-
 TfmInstall5::TfmInstall5(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
                        QSize(594, 408), TFrameStyle::SingleCloseMinimize})
@@ -44,7 +37,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
         ImageList1->AddMasked(LoadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), MaskColour);
 
     TreeView1 = new TTreeView(this, QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
-    TreeView1->setIndentation(36);
+    TreeView1->setIndentation(Indent);
     TreeView1->setImages(ImageList1);
     buildTree();
 
@@ -77,7 +70,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     int widest = 0;
     for (const QString& caption : InstallStateCaptions)
         widest = qMax(widest, RxPopupMenu1->TextWidth(caption));
-    RxPopupMenu1->setMinimumItemWidth(1 + 23 + widest + RxPopupMenu1->Margin());
+    RxPopupMenu1->setMinimumItemWidth(1 + MenuTextLeft + widest + RxPopupMenu1->Margin());
     RxPopupMenu1->setOnDrawItem(
         [this](TRxPopupMenu* sender, QAction* item, const QRect& rect, bool selected) {
             RxPopupMenu1DrawItem(sender, item, rect, selected);
@@ -136,12 +129,17 @@ QTreeWidgetItem* TfmInstall5::Node(int index) const
     return index >= 0 && index < NodeCount() ? m_nodes[index] : nullptr;
 }
 
-int TfmInstall5::NodeLevel(int index) const
+int TfmInstall5::levelOf(const QTreeWidgetItem* node)
 {
     int level = 0;
-    for (const QTreeWidgetItem* node = Node(index); node && node->parent(); node = node->parent())
+    for (; node && node->parent(); node = node->parent())
         ++level;
     return level;
+}
+
+int TfmInstall5::NodeLevel(int index) const
+{
+    return levelOf(Node(index));
 }
 
 int TfmInstall5::ComponentImage(int index) const
@@ -204,14 +202,14 @@ void TfmInstall5::TreeView1MouseMove(Qt::KeyboardModifiers, int X, int Y)
 
 void TfmInstall5::TreeView1Click()
 {
-    const int column = 36 * NodeLevel(CurrentNodeIndex) + 36;
+    const int column = Indent * NodeLevel(CurrentNodeIndex) + Indent;
     // The icon columns move with the rows when the tree is scrolled sideways.
     const int x = LastMouseX + TreeView1->HorizontalOffset();
     if (!(column < x && x < column + IconColumnWidth))
         return;
     const QPoint frame = frameGeometry().topLeft();
-    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + 5,
-                        frame.y() + TreeView1->y() + LastMouseY + 23,
+    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + MenuOffsetX,
+                        frame.y() + TreeView1->y() + LastMouseY + MenuOffsetY,
                         TreeView1->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY)));
 }
 
@@ -225,8 +223,8 @@ void TfmInstall5::TreeView1MenuKey()
     const QPoint frame = frameGeometry().topLeft();
     // As after a click, nothing is highlighted until an arrow key moves
     // there, so that the menu is read by its name first.
-    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + 5,
-                        frame.y() + TreeView1->y() + icon.y() + 23);
+    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + MenuOffsetX,
+                        frame.y() + TreeView1->y() + icon.y() + MenuOffsetY);
 }
 
 void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected)
@@ -244,7 +242,7 @@ void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, cons
     if (state >= 0) {
         const TImage* icon = Selected ? HighlightedMenuIcons[state] : MenuIcons[state];
         canvas->drawPixmap(left, top, icon->renderedPicture());
-        canvas->drawText(QPoint(left + 23, top + QFontMetrics(canvas->font()).ascent()),
+        canvas->drawText(QPoint(left + MenuTextLeft, top + QFontMetrics(canvas->font()).ascent()),
                          InstallStateCaptions[state]);
         return;
     }

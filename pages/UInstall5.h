@@ -23,7 +23,22 @@ class TfmInstall5 final : public TPage {
     Q_OBJECT
 
 public:
+    // The tree's indent: each level's install-state icon column starts this
+    // far right of the one above it, and the root's after one indent.
+    static constexpr int Indent = 36;
     static constexpr int IconColumnWidth = 33;
+    // Where the menu opens: this far right of and below the point of the
+    // click, counted from the window's outer corner.
+    static constexpr int MenuOffsetX = 5;
+    static constexpr int MenuOffsetY = 23;
+    // A menu item's text starts right of its icon.
+    static constexpr int MenuTextLeft = 23;
+    // The install state each menu item draws, by position; -1 for the three
+    // separators.
+    static constexpr std::array<int, 9> StateOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
+
+    // How deep node lies: 0 for the root.
+    static int levelOf(const QTreeWidgetItem* node);
 
     explicit TfmInstall5(PageRegistry& registry);
 
