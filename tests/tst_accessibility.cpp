@@ -33,19 +33,6 @@
 
 namespace {
 
-// The component tree as the page must show it, one digit per node in
-// pre-order: its level and its initial install-state image.
-const char ComponentLevels[] = "0122333333332221223332333333333333322212"
-                               "2233233223332231222222222212222332222123"
-                               "4443444222232333333332223232222333333332"
-                               "3322233332333332332223321233333333334333"
-                               "2333333333333333";
-const char ComponentImages[] = "0030333133113130311110111111113111132103"
-                               "4031031111113110331313221303311111133000"
-                               "3343333113110321211112223312101111111313"
-                               "3331033130331311111303110011113111311111"
-                               "0331311111311333";
-
 // What each image says about a component, in the words of the install-state menu.
 QString installState(int image)
 {
@@ -463,10 +450,10 @@ void TestAccessibility::treeNodes()
     // Wide open, the rows are the nodes in their stored order.
     expandBranches(page);
     items = treeItems(treeInterface);
-    QCOMPARE(items.size(), int(sizeof(ComponentLevels) - 1));
+    QCOMPARE(items.size(), ComponentCount);
     for (int i = 0; i < items.size(); ++i) {
-        const int level = ComponentLevels[i] - '0';
-        const int image = ComponentImages[i] - '0';
+        const int level = expectedLevel(i);
+        const int image = expectedImage(i);
         const QTreeWidgetItem* node = page->Node(i);
         const QString where = QStringLiteral("node %1").arg(i);
         QVERIFY2(items[i]->text(QAccessible::Name) == node->text(0), qPrintable(where));
@@ -496,7 +483,7 @@ void TestAccessibility::treeNodeFollowsInstallState()
     page->N5Click();
     const QList<QAccessibleInterface*> items = treeItems(treeInterface);
     for (int i = 0; i < items.size(); ++i) {
-        const QString expected = nodeDescription(4, ComponentLevels[i] - '0', openBranch(page->Node(i)));
+        const QString expected = nodeDescription(4, expectedLevel(i), openBranch(page->Node(i)));
         QVERIFY2(items[i]->text(QAccessible::Description) == expected, qPrintable(QString::number(i)));
     }
 }

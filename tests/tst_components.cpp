@@ -25,23 +25,11 @@
 
 namespace {
 
-// Level and first image of every node, in flat order.
-const QString Levels = QStringLiteral("0122333333332221223332333333333333322212"
-                                      "2233233223332231222222222212222332222123"
-                                      "4443444222232333333332223232222333333332"
-                                      "3322233332333332332223321233333333334333"
-                                      "2333333333333333");
-const QString Images = QStringLiteral("0030333133113130311110111111113111132103"
-                                      "4031031111113110331313221303311111133000"
-                                      "3343333113110321211112223312101111111313"
-                                      "3331033130331311111303110011113111311111"
-                                      "0331311111311333");
-
-constexpr int NodeTotal = 176;
+constexpr int NodeTotal = ComponentCount;
 
 int levelOf(int index)
 {
-    return Levels.at(index).digitValue();
+    return expectedLevel(index);
 }
 
 bool hasChildren(int index)
@@ -52,8 +40,8 @@ bool hasChildren(int index)
 QList<int> initialImages()
 {
     QList<int> images;
-    for (QChar digit : Images)
-        images.append(digit.digitValue());
+    for (int i = 0; i < ComponentCount; ++i)
+        images.append(expectedImage(i));
     return images;
 }
 
@@ -191,20 +179,17 @@ void TestComponents::dataShape()
 {
     const std::vector<TComponentEntry>& table = ComponentTable();
     QCOMPARE(int(table.size()), NodeTotal);
-    QString levels;
-    QString images;
     QMap<int, int> perLevel;
-    for (const TComponentEntry& entry : table) {
-        levels += QString::number(entry.level);
-        images += QString::number(entry.image);
+    for (int i = 0; i < NodeTotal; ++i) {
+        const TComponentEntry& entry = table[i];
+        QCOMPARE(entry.level, expectedLevel(i));
+        QCOMPARE(entry.image, expectedImage(i));
         ++perLevel[entry.level];
         QVERIFY(!entry.text.trimmed().isEmpty());
         QVERIFY(!entry.description.trimmed().isEmpty());
         QVERIFY2(entry.description.count(QLatin1Char('\r')) <= 2, qPrintable(entry.text));
         QVERIFY2(!entry.description.contains(QLatin1String("\\r")), qPrintable(entry.text));
     }
-    QCOMPARE(levels, Levels);
-    QCOMPARE(images, Images);
     QCOMPARE(perLevel, (QMap<int, int>{{0, 1}, {1, 7}, {2, 63}, {3, 98}, {4, 7}}));
 
     QList<int> nonZeroParents;
@@ -379,7 +364,7 @@ void TestComponents::treeSetUp()
         QTreeWidgetItem* node = page->Node(i);
         QCOMPARE(node->text(0), table[i].text);
         QCOMPARE(page->NodeLevel(i), levelOf(i));
-        QCOMPARE(page->ComponentImage(i), Images.at(i).digitValue());
+        QCOMPARE(page->ComponentImage(i), expectedImage(i));
         QCOMPARE(node->icon(0).pixmap(33, 16).toImage(),
                  page->ImageList1->pixmap(page->ComponentImage(i)).toImage());
         QVERIFY(!node->flags().testFlag(Qt::ItemIsEditable));

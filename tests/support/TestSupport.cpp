@@ -12,6 +12,32 @@
 
 #include <algorithm>
 
+namespace {
+
+const char ComponentLevels[] = "0122333333332221223332333333333333322212"
+                               "2233233223332231222222222212222332222123"
+                               "4443444222232333333332223232222333333332"
+                               "3322233332333332332223321233333333334333"
+                               "2333333333333333";
+const char ComponentImages[] = "0030333133113130311110111111113111132103"
+                               "4031031111113110331313221303311111133000"
+                               "3343333113110321211112223312101111111313"
+                               "3331033130331311111303110011113111311111"
+                               "0331311111311333";
+static_assert(sizeof(ComponentLevels) == ComponentCount + 1 && sizeof(ComponentImages) == ComponentCount + 1);
+
+} // namespace
+
+int expectedLevel(int index)
+{
+    return index >= 0 && index < ComponentCount ? ComponentLevels[index] - '0' : -1;
+}
+
+int expectedImage(int index)
+{
+    return index >= 0 && index < ComponentCount ? ComponentImages[index] - '0' : -1;
+}
+
 void answerModal(TPage* page, std::function<void()> answer, int timeoutMs)
 {
     auto* poll = new QTimer(qApp);

@@ -20,6 +20,12 @@ Q_DECLARE_METATYPE(Answer)
 // Answers the question, which must be up, in the way given.
 void answerQuestion(TfmOnExit* question, Answer answer);
 
+// The component tree as the page must show it, in flat (pre-order) index
+// order: each node's level and its first install-state image.
+constexpr int ComponentCount = 176;
+int expectedLevel(int index);
+int expectedImage(int index);
+
 // Runs `answer` once `page` is up as the active modal window, from inside its
 // nested loop. Fails the test if that does not happen within `timeoutMs`.
 void answerModal(TPage* page, std::function<void()> answer, int timeoutMs = 5000);
