@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QList>
 
 #include <sys/stat.h>
 
@@ -48,6 +49,33 @@ QIcon SetupIcon()
         QPixmap::fromImage(clearedColourKey(LoadBitmap(QStringLiteral(":/icons/setup.bmp")), MaskColour)));
 }
 
+// The whole factor nearest to `factor` (a half rounds up), never below 1.
+QByteArray wholeFactor(double factor)
+{
+    return QByteArray::number(qMax(1, qRound(factor)));
+}
+
+// A scale factor as Qt reads it from the environment, rounded to a whole one;
+// text that is no factor is left for Qt to ignore.
+QByteArray wholeFactorText(const QByteArray& text)
+{
+    bool ok = false;
+    const double factor = text.trimmed().toDouble(&ok);
+    return ok && factor > 0 ? wholeFactor(factor) : text;
+}
+
+// Rounds every factor of a screen list ("1.5;2" or "HDMI-1=1.5;DP-1=2"),
+// keeping the screen names.
+QByteArray wholeScreenFactors(const QByteArray& specification)
+{
+    QList<QByteArray> screens = specification.split(';');
+    for (QByteArray& screen : screens) {
+        const qsizetype equals = screen.lastIndexOf('=');
+        screen = screen.left(equals + 1) + wholeFactorText(screen.mid(equals + 1));
+    }
+    return screens.join(';');
+}
+
 } // namespace
 
 SetupApplication::SetupApplication(int& argc, char** argv)
@@ -58,7 +86,15 @@ SetupApplication::SetupApplication(int& argc, char** argv)
 
 void PrepareApplication()
 {
+    // A screen's own resolution, the toolkit's overall factor and its
+    // per-screen factors can each ask for a fractional scale; each is
+    // rounded to the nearest whole factor, so their product is whole too.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", wholeFactorText(qgetenv("QT_SCALE_FACTOR")));
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
+        qputenv("QT_SCREEN_SCALE_FACTORS", wholeScreenFactors(qgetenv("QT_SCREEN_SCALE_FACTORS")));
     // Without a session bus, libdbus would launch one that outlives us; accessibility then stays off.
     if (!SessionBusExists())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");

@@ -15,10 +15,11 @@ public:
 };
 
 // What has to be settled before the application object exists: a
-// fractional screen scale is rounded to a whole one, so that each pixel of
-// the page pictures becomes a whole, sharp block of screen pixels; and the
-// toolkit is kept from starting helpers or writing caches that the program
-// does not need (a session bus of its own, OpenGL).
+// fractional screen scale, however it is asked for, is rounded to the
+// nearest whole one, so that each pixel of the page pictures becomes a
+// whole, sharp block of screen pixels; and the toolkit is kept from starting
+// helpers or writing caches that the program does not need (a session bus
+// of its own, OpenGL).
 void PrepareApplication();
 
 // Sets up the application object as every setup window expects it: the

@@ -2,7 +2,7 @@
 # The Debian package: built by CPack from the build tree, it depends on the
 # Qt libraries, unpacks the program, its menu entry, description and icons
 # to their places, and the program it installs starts under a real window
-# manager, also at 200 %.
+# manager, also at 200 % and at 150 %, which it shows at 200 %.
 # package.sh <build folder>
 . "$(dirname "$0")/lib.sh"
 
@@ -102,4 +102,22 @@ program_start "$program"
 wait_window "Kerbolt" 10
 size=$(client_size "$WIN")
 [ "$size" = "756 240" ] || fail "the preparation window is $size at 200 %"
+kill "$BB_CHILD"
+wait "$BB_CHILD" 2>/dev/null
+BB_CHILD=""
+unset QT_SCALE_FACTOR
+
+# A fractional scale, asked for either way, ends at the nearest whole one.
+for variable in QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS; do
+    step "starting the installed program with $variable=1.5"
+    export "$variable=1.5"
+    program_start "$program"
+    wait_window "Kerbolt" 10
+    size=$(client_size "$WIN")
+    [ "$size" = "756 240" ] || fail "the preparation window is $size with $variable=1.5"
+    kill "$BB_CHILD"
+    wait "$BB_CHILD" 2>/dev/null
+    BB_CHILD=""
+    unset "$variable"
+done
 echo "ok"
