@@ -133,6 +133,8 @@ private slots:
     void liveControlsDrawnSharp();
     void textScalesWithTheScreen_data();
     void textScalesWithTheScreen();
+    void disabledCaptionsEtched_data();
+    void disabledCaptionsEtched();
 
 private:
     // The page shown as the program shows it, its timers held, drawn into
@@ -422,6 +424,30 @@ void TestHighDpi::textScalesWithTheScreen()
          {std::pair(got.left(), want.left()), std::pair(got.top(), want.top()),
           std::pair(got.right(), want.right()), std::pair(got.bottom(), want.bottom())})
         QVERIFY2(qAbs(have - should) < r, qPrintable(message));
+}
+
+void TestHighDpi::disabledCaptionsEtched_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("start page: help") << "fmInstall1"
+                                      << "btnHelp";
+    QTest::newRow("start page: next, the default button") << "fmInstall1"
+                                                          << "btnNext";
+}
+
+// The white copy lies one page pixel, r screen pixels, right of and below the
+// grey caption.
+void TestHighDpi::disabledCaptionsEtched()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    showAndGrab(form);
+    auto* widget = registry->page(form)->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->devicePixelRatio(), qreal(expectedRatio()));
+    const QString fault = etchedCaptionFault(widget);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 int main(int argc, char** argv)

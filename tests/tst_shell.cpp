@@ -81,6 +81,8 @@ private slots:
     void pageFont();
     void buttonBevels_data();
     void buttonBevels();
+    void disabledCaptionsEtched_data();
+    void disabledCaptionsEtched();
 
     void pictureRule_data();
     void pictureRule();
@@ -589,6 +591,31 @@ void TestShell::buttonBevels()
     QCOMPARE(shown.pixelColor(w / 2, h), dark);
     QCOMPARE(shown.pixelColor(w, h / 2), dark);
     QCOMPARE(shown.pixelColor(w, h), dark);
+}
+
+void TestShell::disabledCaptionsEtched_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("start page: help") << "fmInstall1"
+                                      << "btnHelp";
+    QTest::newRow("start page: back") << "fmInstall1"
+                                      << "btnBack";
+    QTest::newRow("start page: next, the default button") << "fmInstall1"
+                                                          << "btnNext";
+    QTest::newRow("licence page: next before a choice") << "fmInstall3"
+                                                        << "btnNext";
+}
+
+void TestShell::disabledCaptionsEtched()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    auto* widget = pages->page(form)->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QVERIFY(!widget->isEnabled());
+    const QString fault = etchedCaptionFault(widget);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestShell::pictureRule_data()

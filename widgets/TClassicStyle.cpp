@@ -79,11 +79,13 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
         return;
     }
     // Disabled text is etched: a white copy one pixel down and right, the
-    // grey text over it.
+    // grey text over it. The base style draws with the palette's current
+    // group, which for a disabled control is the disabled one, so each copy
+    // gets its colour in every group.
     QPalette etched = palette;
     const QPalette::ColorRole role = textRole == QPalette::NoRole ? QPalette::WindowText : textRole;
-    etched.setColor(QPalette::Active, role, palette.color(QPalette::Light));
+    etched.setColor(role, palette.color(QPalette::Disabled, QPalette::Light));
     QProxyStyle::drawItemText(painter, rect.translated(1, 1), flags, etched, true, text, role);
-    etched.setColor(QPalette::Active, role, palette.color(QPalette::Disabled, QPalette::Dark));
+    etched.setColor(role, palette.color(QPalette::Disabled, role));
     QProxyStyle::drawItemText(painter, rect, flags, etched, true, text, role);
 }

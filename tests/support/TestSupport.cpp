@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -108,4 +110,51 @@ bool allPixelsAre(const QImage& image, QColor colour, const QRect& area)
         }
     }
     return true;
+}
+
+QString etchedCaptionFault(QWidget* control)
+{
+    const bool wasEnabled = control->isEnabled();
+    const auto drawn = [control](bool enabled) {
+        control->setEnabled(enabled);
+        return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage enabled = drawn(true);
+    const QImage disabled = drawn(false);
+    control->setEnabled(wasEnabled);
+
+    const int r = qRound(enabled.devicePixelRatio());
+    const QPalette& palette = control->palette();
+    const QRgb letter = palette.color(QPalette::Active, control->foregroundRole()).rgb();
+    const QRgb grey = palette.color(QPalette::Disabled, control->foregroundRole()).rgb();
+    const QRgb white = palette.color(QPalette::Disabled, QPalette::Light).rgb();
+    // Inside the bevel only the caption is drawn.
+    const QRect inner(QPoint(3, 3) * r, (control->size() - QSize(6, 6)) * r);
+    const auto isLetter = [&](QPoint at) {
+        return inner.contains(at) && (enabled.pixel(at) | 0xff000000u) == letter;
+    };
+    QRect letters;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (isLetter({x, y}))
+                letters |= QRect(x, y, 1, 1);
+        }
+    }
+    if (letters.isEmpty())
+        return QStringLiteral("the enabled caption draws no letters");
+    const QPoint offset(r, r);
+    const QRect area = letters | letters.translated(offset);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint at(x, y);
+            const QRgb want = isLetter(at) ? grey : isLetter(at - offset) ? white : enabled.pixel(at);
+            const QRgb have = disabled.pixel(at);
+            if ((have | 0xff000000u) != (want | 0xff000000u))
+                return QStringLiteral("device pixel %1, %2 is %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(have).name(), QColor(want).name());
+        }
+    }
+    return {};
 }

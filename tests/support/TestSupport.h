@@ -41,6 +41,12 @@ QStringList visibleWindows();
 // Whether every pixel of `image` (within `area`, if given) equals `colour`.
 bool allPixelsAre(const QImage& image, QColor colour, const QRect& area = {});
 
+// What is wrong with the caption of `control` drawn disabled, or an empty
+// text if it is etched as classic captions were: grey where the enabled
+// caption has its letters, white one pixel (at the screen's ratio, that many
+// device pixels) right of and below them, and nothing else changed.
+QString etchedCaptionFault(QWidget* control);
+
 // A test main that starts the application as the program does.
 #define BREVIX_TEST_MAIN(TestObject)                                                                         \
     int main(int argc, char** argv)                                                                          \
