@@ -123,7 +123,9 @@ void InitialiseApplication(QApplication& application)
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // The page font would otherwise join "TM" into "™" and three dots into
+    // an ellipsis.
+    font.setStyleStrategy(ClassicTextStrategy);
     QApplication::setFont(font);
 
     QApplication::setWindowIcon(SetupIcon());

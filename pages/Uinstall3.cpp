@@ -7,6 +7,7 @@
 #include "pages/UOnExit.h"
 #include "pages/WizardButtons.h"
 #include "widgets/ResourceData.h"
+#include "widgets/TClassicStyle.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TMemo.h"
@@ -55,8 +56,9 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     memoFont.setPixelSize(12);
     memoFont.setBold(true);
     // The agreement is fixed text the font covers whole; no fallback fonts
-    // need be looked up for it.
-    memoFont.setStyleStrategy(QFont::NoFontMerging);
+    // need be looked up for it. Like every text it is drawn unsmoothed and
+    // unshaped.
+    memoFont.setStyleStrategy(QFont::StyleStrategy(ClassicTextStrategy | QFont::NoFontMerging));
     Memo1->setFont(memoFont);
     Memo1->setLines(LicenceText());
 

@@ -322,6 +322,7 @@ void TestHighDpi::liveControlsDrawnSharp_data()
     QTest::newRow("disabled next button") << "fmInstall1" << "btnNext";
     QTest::newRow("accept choice") << "fmInstall3" << "RadioButton1";
     QTest::newRow("folder field") << "fmInstall4" << "edPath";
+    QTest::newRow("licence text") << "fmInstall3" << "Memo1";
     QTest::newRow("volume table") << "fmInstall4" << "ListView1";
     QTest::newRow("component tree") << "fmInstall5" << "TreeView1";
     QTest::newRow("preparation label") << "fmPrepear1" << "Label1";

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
+
+// How every text of the program is drawn: without smoothing, as the period's
+// screens drew it, and each character as its own glyph, so that no ligature
+// or other optional feature of a font changes what was written or typed.
+inline constexpr QFont::StyleStrategy ClassicTextStrategy =
+    QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping);
 
 // Qt's classic "Windows" style with the colours of the period's standard
 // scheme and the pixel faults of its push buttons mended.
