@@ -4,8 +4,11 @@
 include(GNUInstallDirs)
 
 set(BREVIX_APP_ID org.telvaro.BrevixSetup)
-# The 32 × 32 setup icon and its whole-number enlargements.
-set(BREVIX_ICON_SIZES 32 64 96 128 256)
+# The sizes icon themes ask for: the 16 × 16 and 32 × 32 drawings, their
+# whole-number enlargements (48 from 16; 64, 96, 128, 256 from 32), and 22
+# and 24, which are the 16 × 16 drawing with a clear margin, since neither is
+# a whole multiple of a drawing and a smooth resampling would blur it.
+set(BREVIX_ICON_SIZES 16 22 24 32 48 64 96 128 256)
 
 install(TARGETS brevix-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${BREVIX_APP_ID}.desktop
@@ -31,7 +34,7 @@ add_custom_command(OUTPUT ${brevix_icons}
     COMMAND enlargeicon ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/setup.ico ${brevix_icon_folder}
             ${BREVIX_APP_ID} ${BREVIX_ICON_SIZES}
     DEPENDS enlargeicon ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/setup.ico
-    COMMENT "Enlarging the setup icon for the icon theme"
+    COMMENT "Making the setup icon in every icon theme size"
     VERBATIM)
 add_custom_target(desktop_icons ALL DEPENDS ${brevix_icons})
 install(DIRECTORY ${brevix_icon_folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QImageReader>
 #include <QPalette>
 #include <QResource>
@@ -672,50 +674,69 @@ void TestBitmaps::driveImage()
 
 void TestBitmaps::setupIcon()
 {
+    // Like the icons of the period, the setup icon holds its own drawing for
+    // 16 pixels beside the 32-pixel one, both in the sixteen colours.
     QFile file(QStringLiteral(":/icons/setup.ico"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    QVERIFY(data.size() >= 22 + 40);
+    QVERIFY(data.size() >= 6 + 2 * 16 + 2 * 40);
     QCOMPARE(qFromLittleEndian<quint16>(bytes + 2), quint16(1)); // an icon
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 4), quint16(1)); // one image
-    QCOMPARE(int(bytes[6]), 32);
-    QCOMPARE(int(bytes[7]), 32);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 12), quint16(4)); // 16 colours
-    const quint32 offset = qFromLittleEndian<quint32>(bytes + 18);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + offset + 14), quint16(4));
-
-    const QImage icon(QStringLiteral(":/icons/setup.ico"));
-    QCOMPARE(icon.size(), QSize(32, 32));
-    QVERIFY(icon.hasAlphaChannel());
-    QCOMPARE(qAlpha(icon.pixel(31, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(0, 31)), 0);
-    QCOMPARE(qAlpha(icon.pixel(12, 10)), 255);
-    int opaque = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb p = icon.pixel(x, y);
-            if (qAlpha(p) == 0)
-                continue;
-            QCOMPARE(qAlpha(p), 255);
-            QVERIFY(standardPalette().contains(p | 0xff000000u));
-            ++opaque;
-        }
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 4), quint16(2)); // two images
+    const QList<int> sizes{32, 16};
+    for (int i = 0; i < sizes.size(); ++i) {
+        const uchar* entry = bytes + 6 + 16 * i;
+        QCOMPARE(int(entry[0]), sizes.at(i));
+        QCOMPARE(int(entry[1]), sizes.at(i));
+        QCOMPARE(qFromLittleEndian<quint16>(entry + 6), quint16(4)); // 16 colours
+        const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
+        QVERIFY(offset + 40 <= quint32(data.size()));
+        QCOMPARE(qFromLittleEndian<quint16>(bytes + offset + 14), quint16(4));
     }
-    QVERIFY(opaque > 32 * 32 / 2);
 
-    // The windows show the same icon, pixel for pixel.
-    const QImage shown = QGuiApplication::windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(
-        QImage::Format_ARGB32);
-    QCOMPARE(shown.size(), icon.size());
-    const QImage expected = icon.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            QCOMPARE(qAlpha(a), qAlpha(b));
-            if (qAlpha(b) != 0)
-                QCOMPARE(a, b);
+    QImageReader reader(QStringLiteral(":/icons/setup.ico"));
+    QList<QImage> drawings;
+    for (int i = 0; i < sizes.size(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        drawings.append(reader.read().convertToFormat(QImage::Format_ARGB32));
+    }
+    for (const QImage& icon : std::as_const(drawings)) {
+        const int n = icon.width();
+        QCOMPARE(icon.size(), QSize(n, n));
+        QCOMPARE(qAlpha(icon.pixel(n - 1, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(0, n - 1)), 0);
+        QCOMPARE(qAlpha(icon.pixel(n * 3 / 8, n * 5 / 16)), 255); // the screen
+        int opaque = 0;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                if (qAlpha(p) == 0)
+                    continue;
+                QCOMPARE(qAlpha(p), 255);
+                QVERIFY(standardPalette().contains(p | 0xff000000u));
+                ++opaque;
+            }
+        }
+        QVERIFY(opaque > n * n / 2);
+    }
+    // Drawn anew, not reduced: no pixel-for-pixel sampling of the large one.
+    QVERIFY(drawings.at(1) != drawings.at(0).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    // The windows show the same drawings, pixel for pixel: the small one
+    // where a title bar or task bar asks for 16 pixels.
+    const QIcon windowIcon = QGuiApplication::windowIcon();
+    for (const QImage& icon : std::as_const(drawings)) {
+        const QImage shown =
+            windowIcon.pixmap(icon.size(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), icon.size());
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = icon.pixel(x, y);
+                QCOMPARE(qAlpha(a), qAlpha(b));
+                if (qAlpha(b) != 0)
+                    QCOMPARE(a, b);
+            }
         }
     }
 }

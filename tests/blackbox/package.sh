@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Debian package: built by CPack from the build tree, it depends on the
 # Qt libraries, unpacks the program, its menu entry, description and icons
-# to their places, and the program it installs starts under a real window
-# manager, also at 200 % and at 150 %, which it shows at 200 %.
+# (sharp in every theme size) to their places, and the program it installs
+# starts under a real window manager, also at 200 % and at 150 %, which it
+# shows at 200 %.
 # package.sh <build folder>
 . "$(dirname "$0")/lib.sh"
 
@@ -29,8 +30,12 @@ dpkg -x "$deb" "$root" || fail "dpkg -x failed"
 expected="./usr/bin/brevix-setup
 ./usr/share/applications/$id.desktop
 ./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/22x22/apps/$id.png
+./usr/share/icons/hicolor/24x24/apps/$id.png
 ./usr/share/icons/hicolor/256x256/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/96x96/apps/$id.png
 ./usr/share/metainfo/$id.metainfo.xml"
@@ -50,15 +55,46 @@ grep -qx "Exec=brevix-setup" "$root/usr/share/applications/$id.desktop" || fail 
 
 step "checking the icons"
 icons="$root/usr/share/icons/hicolor"
-for size in 32 64 96 128 256; do
-    [ "$(identify -format '%wx%h' "$icons/${size}x$size/apps/$id.png")" = "${size}x$size" ] ||
-        fail "the ${size}px icon has the wrong size"
-    # Each enlargement is the 32px icon with every pixel a hard-edged block.
-    factor=$((size / 32 * 100))
-    convert "$icons/32x32/apps/$id.png" -filter point -resize "$factor%" "$work/expected.png"
-    differing=$(compare -metric AE "$icons/${size}x$size/apps/$id.png" "$work/expected.png" null: 2>&1)
-    [ "$differing" = "0" ] || fail "the ${size}px icon is no sharp enlargement ($differing pixels differ)"
-done
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+# The icon file's own drawings: 32 × 32 first, then 16 × 16.
+convert "$source/resources/icons/setup.ico[0]" "$work/drawing32.png" || fail "cannot read the 32px drawing"
+convert "$source/resources/icons/setup.ico[1]" "$work/drawing16.png" || fail "cannot read the 16px drawing"
+palette="0,0,0 128,0,0 0,128,0 128,128,0 0,0,128 128,0,128 0,128,128 192,192,192
+128,128,128 255,0,0 0,255,0 255,255,0 0,0,255 255,0,255 0,255,255 255,255,255"
+# Each size, the drawing it is made from, and how: enlarged that many times
+# with every pixel a hard-edged block, or centred with a clear margin where
+# no whole multiple of a drawing fits.
+while read -r size drawing how; do
+    icon="$icons/${size}x$size/apps/$id.png"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "the ${size}px icon has the wrong size"
+    if [ "$how" = centred ]; then
+        convert "$work/drawing$drawing.png" -background none -gravity center -extent "${size}x$size" \
+            "$work/expected.png"
+    else
+        convert "$work/drawing$drawing.png" -filter point -resize "$((how * 100))%" "$work/expected.png"
+    fi
+    differing=$(compare -metric AE "$icon" "$work/expected.png" null: 2>&1)
+    [ "$differing" = "0" ] ||
+        fail "the ${size}px icon is not the ${drawing}px drawing, $how ($differing pixels differ)"
+    # Every pixel is clear, or one of the sixteen colours in full.
+    convert "$icon" -depth 8 -alpha on txt:- | sed -n 's/^[0-9]*,[0-9]*: *(\([^)]*\)).*/\1/p' | sort -u >"$work/colours"
+    [ -s "$work/colours" ] || fail "cannot read the colours of the ${size}px icon"
+    while IFS=, read -r r g b a; do
+        [ "$a" = "0" ] && continue
+        [ "$a" = "255" ] || fail "the ${size}px icon blends: alpha $a"
+        echo "$palette" | tr ' ' '\n' | grep -qx "$r,$g,$b" || fail "the ${size}px icon has the colour $r,$g,$b"
+    done <"$work/colours"
+done <<SIZES
+16 16 1
+22 16 centred
+24 16 centred
+32 32 1
+48 16 3
+64 32 2
+96 32 3
+128 32 4
+256 32 8
+SIZES
 
 # On CI (a throw-away machine, as root) the package is installed for real and
 # the program started as a user starts it from the menu; elsewhere the test

@@ -120,50 +120,62 @@ QByteArray encodeBmp24(const QImage& image)
     return out.data();
 }
 
-QByteArray encodeIco4(const QImage& indices, const QImage& transparent)
+QByteArray encodeIco4(const QVector<IconImage>& images)
 {
-    const int width = indices.width();
-    const int height = indices.height();
-    const int maskStride = rowBytes(width, 1);
-    const quint32 imageBytes = quint32(rowBytes(width, 4) * height + maskStride * height);
-    const quint32 resourceBytes = InfoHeaderSize + PaletteSize + imageBytes;
-    constexpr int DirectorySize = 6 + 16;
+    constexpr int DirectorySize = 6;
+    constexpr int EntrySize = 16;
+    const auto imageBytes = [](const IconImage& image) {
+        const int height = image.indices.height();
+        return quint32((rowBytes(image.indices.width(), 4) + rowBytes(image.indices.width(), 1)) * height);
+    };
 
     Writer out;
     out.u16(0);
     out.u16(1); // icon
-    out.u16(1); // one image
-    out.u8(width);
-    out.u8(height);
-    out.u8(16);
-    out.u8(0);
-    out.u16(1);
-    out.u16(4);
-    out.u32(resourceBytes);
-    out.u32(DirectorySize);
-
-    // The height of an icon image counts colour image and mask together.
-    infoHeader(out, width, height * 2, 4, imageBytes, 16);
-    palette(out);
-
-    // Transparent pixels are black in the colour image, so that the usual
-    // AND-then-XOR drawing leaves the background untouched.
-    QImage colour = indices.copy();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (transparent.pixelIndex(x, y) != 0)
-                colour.scanLine(y)[x] = Pal::Black;
-        }
+    out.u16(quint16(images.size()));
+    quint32 offset = DirectorySize + EntrySize * quint32(images.size());
+    for (const IconImage& image : images) {
+        const quint32 resourceBytes = InfoHeaderSize + PaletteSize + imageBytes(image);
+        out.u8(image.indices.width());
+        out.u8(image.indices.height());
+        out.u8(16);
+        out.u8(0);
+        out.u16(1);
+        out.u16(4);
+        out.u32(resourceBytes);
+        out.u32(offset);
+        offset += resourceBytes;
     }
-    pixels4(out, colour);
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(maskStride, '\0');
-        for (int x = 0; x < width; ++x) {
-            if (transparent.pixelIndex(x, y) != 0)
-                row[x / 8] = char(uchar(row[x / 8]) | (0x80 >> (x % 8)));
+
+    for (const IconImage& image : images) {
+        const QImage& indices = image.indices;
+        const QImage& transparent = image.transparent;
+        const int width = indices.width();
+        const int height = indices.height();
+        const int maskStride = rowBytes(width, 1);
+        // The height of an icon image counts colour image and mask together.
+        infoHeader(out, width, height * 2, 4, imageBytes(image), 16);
+        palette(out);
+
+        // Transparent pixels are black in the colour image, so that the usual
+        // AND-then-XOR drawing leaves the background untouched.
+        QImage colour = indices.copy();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (transparent.pixelIndex(x, y) != 0)
+                    colour.scanLine(y)[x] = Pal::Black;
+            }
         }
-        for (char byte : row)
-            out.u8(byte);
+        pixels4(out, colour);
+        for (int y = height - 1; y >= 0; --y) {
+            QByteArray row(maskStride, '\0');
+            for (int x = 0; x < width; ++x) {
+                if (transparent.pixelIndex(x, y) != 0)
+                    row[x / 8] = char(uchar(row[x / 8]) | (0x80 >> (x % 8)));
+            }
+            for (char byte : row)
+                out.u8(byte);
+        }
     }
     return out.data();
 }

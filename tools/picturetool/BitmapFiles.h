@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QVector>
 
 // Writers for the three file kinds the program loads. They emit a fixed,
 // complete header and no timestamps, so that the same image always gives the
@@ -14,7 +15,14 @@ QByteArray encodeBmp4(const QImage& indices);
 // 24 bits per pixel, no palette.
 QByteArray encodeBmp24(const QImage& image);
 
-// A one-image icon: 4-bpp colour image and 1-bpp transparency mask.
-// `indices` as for encodeBmp4; `transparent` (Format_Indexed8, same size)
-// marks with a non-zero value the pixels that are not drawn.
-QByteArray encodeIco4(const QImage& indices, const QImage& transparent);
+// One image of an icon: `indices` as for encodeBmp4; `transparent`
+// (Format_Indexed8, same size) marks with a non-zero value the pixels that
+// are not drawn.
+struct IconImage {
+    QImage indices;
+    QImage transparent;
+};
+
+// An icon of one or more sizes, each a 4-bpp colour image and a 1-bpp
+// transparency mask, in the order given.
+QByteArray encodeIco4(const QVector<IconImage>& images);

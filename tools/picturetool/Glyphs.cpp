@@ -345,6 +345,31 @@ QImage setupIcon()
     return composed(image, disc, QPoint(15, 15));
 }
 
+QImage smallSetupIcon()
+{
+    // The same computer and disc, drawn again for 16 pixels rather than
+    // reduced: one-pixel bevels, a smaller screen and disc.
+    const QImage computer = fromArt({
+        "kkkkkkkkkkkkk...",
+        "kwwwwwwwwwwdk...",
+        "kwsssssssssdk...",
+        "kwskkkkkkksdk...",
+        "kwskttttatsdk...",
+        "kwsktttattsdk...",
+        "kwskttatttsdk...",
+        "kwskttttttsdk...",
+        "kwskttttttsdk...",
+        "kwssssssslgdk...",
+        "kdddddddddddk...",
+        "kkkkkkkkkkkkk...",
+        "....kdddk.......",
+        ".kkkkkkkkkkk....",
+        ".kwwwwwwwwdk....",
+        ".kkkkkkkkkkk....",
+    });
+    return composed(computer, compactDisc(9), QPoint(7, 7));
+}
+
 QImage compactDisc(int diameter)
 {
     QImage image = blank(diameter, diameter);

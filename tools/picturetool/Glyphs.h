@@ -8,6 +8,8 @@ namespace Glyphs {
 
 // 32 x 32: a computer with a compact disc in front of it.
 QImage setupIcon();
+// 16 x 16: the same, drawn for the small size.
+QImage smallSetupIcon();
 // The four-piece puzzle square: 32 x 32 as a message icon, or smaller as a
 // badge laid over another picture.
 QImage puzzleIcon(int cell = 13);

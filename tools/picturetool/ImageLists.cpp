@@ -111,14 +111,23 @@ QImage menuIcon(int number, bool highlighted)
     return onBackground(cell, highlighted ? Pal::MenuHighlight : Pal::rgb(Pal::Silver));
 }
 
-QImage setupIconOnFuchsia()
+namespace {
+
+QImage setupIconOfSize(int size)
 {
-    return onBackground(Glyphs::setupIcon(), Pal::rgb(Pal::Fuchsia));
+    return size == 16 ? Glyphs::smallSetupIcon() : Glyphs::setupIcon();
 }
 
-QImage setupIconMask()
+} // namespace
+
+QImage setupIconOnFuchsia(int size)
 {
-    const QImage icon = Glyphs::setupIcon();
+    return onBackground(setupIconOfSize(size), Pal::rgb(Pal::Fuchsia));
+}
+
+QImage setupIconMask(int size)
+{
+    const QImage icon = setupIconOfSize(size);
     QImage mask(icon.size(), QImage::Format_Indexed8);
     mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     for (int y = 0; y < icon.height(); ++y) {

@@ -18,9 +18,10 @@ constexpr int StateImageCount = 5;
 QImage menuIcon(int number, bool highlighted);
 constexpr int MenuIconCount = 6;
 
-// The setup icon on fuchsia, and its transparency as an index image (1 where
-// transparent) for the icon file's mask.
-QImage setupIconOnFuchsia();
-QImage setupIconMask();
+// The setup icon (32 or 16 pixels square, each size its own drawing) on
+// fuchsia, and its transparency as an index image (1 where transparent) for
+// the icon file's mask.
+QImage setupIconOnFuchsia(int size = 32);
+QImage setupIconMask(int size = 32);
 
 } // namespace ImageLists

@@ -28,6 +28,9 @@ struct Output {
     QImage image;
     Kind kind;
     QImage mask; // icons only
+    // Icons only: the same icon drawn for 16 pixels, and its mask.
+    QImage smallImage;
+    QImage smallMask;
 };
 
 QVector<Output> everything(const Fonts& fonts)
@@ -35,19 +38,22 @@ QVector<Output> everything(const Fonts& fonts)
     QVector<Output> outputs;
     for (const Pages::Picture& picture : Pages::all(fonts))
         outputs.append(
-            {QStringLiteral("pictures/%1.bmp").arg(picture.formName), picture.image, Kind::Bmp4, {}});
-    outputs.append({QStringLiteral("icons/setup.ico"), ImageLists::setupIconOnFuchsia(), Kind::Icon,
-                    ImageLists::setupIconMask()});
-    outputs.append({QStringLiteral("icons/setup.bmp"), ImageLists::setupIconOnFuchsia(), Kind::Bmp4, {}});
-    outputs.append({QStringLiteral("images/drive.bmp"), ImageLists::driveImage(), Kind::Bmp4, {}});
+            {QStringLiteral("pictures/%1.bmp").arg(picture.formName), picture.image, Kind::Bmp4, {}, {}, {}});
+    // Like the icons of the period, the setup icon holds a drawing of its own
+    // for 16 pixels beside the 32-pixel one.
+    outputs.append({QStringLiteral("icons/setup.ico"), ImageLists::setupIconOnFuchsia(32), Kind::Icon,
+                    ImageLists::setupIconMask(32), ImageLists::setupIconOnFuchsia(16),
+                    ImageLists::setupIconMask(16)});
+    outputs.append({QStringLiteral("icons/setup.bmp"), ImageLists::setupIconOnFuchsia(), Kind::Bmp4, {}, {}, {}});
+    outputs.append({QStringLiteral("images/drive.bmp"), ImageLists::driveImage(), Kind::Bmp4, {}, {}, {}});
     for (int i = 0; i < ImageLists::StateImageCount; ++i)
         outputs.append(
-            {QStringLiteral("images/state%1.bmp").arg(i), ImageLists::stateImage(i), Kind::Bmp4, {}});
+            {QStringLiteral("images/state%1.bmp").arg(i), ImageLists::stateImage(i), Kind::Bmp4, {}, {}, {}});
     for (int n = 1; n <= ImageLists::MenuIconCount; ++n) {
         outputs.append(
-            {QStringLiteral("menu/img%1.bmp").arg(n), ImageLists::menuIcon(n, false), Kind::Bmp4, {}});
+            {QStringLiteral("menu/img%1.bmp").arg(n), ImageLists::menuIcon(n, false), Kind::Bmp4, {}, {}, {}});
         outputs.append(
-            {QStringLiteral("menu/img%1a.bmp").arg(n), ImageLists::menuIcon(n, true), Kind::Bmp24, {}});
+            {QStringLiteral("menu/img%1a.bmp").arg(n), ImageLists::menuIcon(n, true), Kind::Bmp24, {}, {}, {}});
     }
     return outputs;
 }
@@ -108,7 +114,14 @@ int main(int argc, char** argv)
             const QImage indices = toPaletteIndices(output.image, &error);
             if (indices.isNull())
                 return fail(QStringLiteral("%1: %2").arg(output.path, error));
-            data = output.kind == Kind::Icon ? encodeIco4(indices, output.mask) : encodeBmp4(indices);
+            if (output.kind == Kind::Icon) {
+                const QImage smallIndices = toPaletteIndices(output.smallImage, &error);
+                if (smallIndices.isNull())
+                    return fail(QStringLiteral("%1, 16 pixels: %2").arg(output.path, error));
+                data = encodeIco4({{indices, output.mask}, {smallIndices, output.smallMask}});
+            } else {
+                data = encodeBmp4(indices);
+            }
         }
         if (!writeFile(dir.filePath(output.path), data))
             return fail(QStringLiteral("cannot write %1").arg(dir.filePath(output.path)));
@@ -116,6 +129,9 @@ int main(int argc, char** argv)
             const QString name = QString(output.path).replace(QLatin1Char('/'), QLatin1Char('_'));
             output.image.save(
                 QDir(preview).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")));
+            if (output.kind == Kind::Icon)
+                output.smallImage.save(
+                    QDir(preview).filePath(QFileInfo(name).completeBaseName() + QStringLiteral("_16.png")));
         }
     }
     return 0;
