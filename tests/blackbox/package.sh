@@ -48,7 +48,7 @@ $expected"
 
 step "checking the menu entry and the description"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the menu entry is invalid"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" 2>&1 ||
+appstreamcli validate "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" 2>&1 ||
     { cat "$work/as.log" >&2; fail "the description is invalid"; }
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
 grep -qx "Exec=brevix-setup" "$root/usr/share/applications/$id.desktop" || fail "the menu entry runs another program"
