@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
         const int size = argument.toInt();
         const QImage icon = size > 0 ? iconOfSize(drawings, size) : QImage();
         if (icon.isNull()) {
-            std::fprintf(stderr, "enlargeicon: no drawing of the icon fits %s pixels\n", qPrintable(argument));
+            std::fprintf(stderr, "enlargeicon: no drawing of the icon fits %s pixels\n",
+                         qPrintable(argument));
             return 1;
         }
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments.at(2)).arg(size);

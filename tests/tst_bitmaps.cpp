@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
 #include <QResource>
 #include <QtEndian>
 

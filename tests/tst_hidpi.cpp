@@ -429,12 +429,12 @@ void TestHighDpi::textScalesWithTheScreen()
 
 void TestHighDpi::disabledCaptionsEtched_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
-    QTest::newRow("start page: help") << "fmInstall1"
-                                      << "btnHelp";
-    QTest::newRow("start page: next, the default button") << "fmInstall1"
-                                                          << "btnNext";
+    QTest::newRow("start page: help") << "fmInstall1" << "btnHelp";
+    QTest::newRow("start page: next, the default button") << "fmInstall1" << "btnNext";
+    // clang-format on
 }
 
 // The white copy lies one page pixel, r screen pixels, right of and below the

@@ -595,16 +595,14 @@ void TestShell::buttonBevels()
 
 void TestShell::disabledCaptionsEtched_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
-    QTest::newRow("start page: help") << "fmInstall1"
-                                      << "btnHelp";
-    QTest::newRow("start page: back") << "fmInstall1"
-                                      << "btnBack";
-    QTest::newRow("start page: next, the default button") << "fmInstall1"
-                                                          << "btnNext";
-    QTest::newRow("licence page: next before a choice") << "fmInstall3"
-                                                        << "btnNext";
+    QTest::newRow("start page: help") << "fmInstall1" << "btnHelp";
+    QTest::newRow("start page: back") << "fmInstall1" << "btnBack";
+    QTest::newRow("start page: next, the default button") << "fmInstall1" << "btnNext";
+    QTest::newRow("licence page: next before a choice") << "fmInstall3" << "btnNext";
+    // clang-format on
 }
 
 void TestShell::disabledCaptionsEtched()

@@ -2,8 +2,8 @@
 
 #include "app/PageRegistry.h"
 #include "pages/ComponentTable.h"
-#include "pages/UInstall5.h"
 #include "pages/UInstall2.h"
+#include "pages/UInstall5.h"
 #include "pages/Uinstall3.h"
 #include "widgets/TEdit.h"
 #include "widgets/TLabel.h"

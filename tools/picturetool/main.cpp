@@ -27,33 +27,30 @@ struct Output {
     QString path; // relative to the resources folder
     QImage image;
     Kind kind;
-    QImage mask; // icons only
+    QImage mask = {}; // icons only
     // Icons only: the same icon drawn for 16 pixels, and its mask.
-    QImage smallImage;
-    QImage smallMask;
+    QImage smallImage = {};
+    QImage smallMask = {};
 };
 
 QVector<Output> everything(const Fonts& fonts)
 {
     QVector<Output> outputs;
     for (const Pages::Picture& picture : Pages::all(fonts))
-        outputs.append(
-            {QStringLiteral("pictures/%1.bmp").arg(picture.formName), picture.image, Kind::Bmp4, {}, {}, {}});
+        outputs.append({QStringLiteral("pictures/%1.bmp").arg(picture.formName), picture.image, Kind::Bmp4});
     // Like the icons of the period, the setup icon holds a drawing of its own
     // for 16 pixels beside the 32-pixel one.
     outputs.append({QStringLiteral("icons/setup.ico"), ImageLists::setupIconOnFuchsia(32), Kind::Icon,
                     ImageLists::setupIconMask(32), ImageLists::setupIconOnFuchsia(16),
                     ImageLists::setupIconMask(16)});
-    outputs.append({QStringLiteral("icons/setup.bmp"), ImageLists::setupIconOnFuchsia(), Kind::Bmp4, {}, {}, {}});
-    outputs.append({QStringLiteral("images/drive.bmp"), ImageLists::driveImage(), Kind::Bmp4, {}, {}, {}});
+    outputs.append({QStringLiteral("icons/setup.bmp"), ImageLists::setupIconOnFuchsia(), Kind::Bmp4});
+    outputs.append({QStringLiteral("images/drive.bmp"), ImageLists::driveImage(), Kind::Bmp4});
     for (int i = 0; i < ImageLists::StateImageCount; ++i)
-        outputs.append(
-            {QStringLiteral("images/state%1.bmp").arg(i), ImageLists::stateImage(i), Kind::Bmp4, {}, {}, {}});
+        outputs.append({QStringLiteral("images/state%1.bmp").arg(i), ImageLists::stateImage(i), Kind::Bmp4});
     for (int n = 1; n <= ImageLists::MenuIconCount; ++n) {
+        outputs.append({QStringLiteral("menu/img%1.bmp").arg(n), ImageLists::menuIcon(n, false), Kind::Bmp4});
         outputs.append(
-            {QStringLiteral("menu/img%1.bmp").arg(n), ImageLists::menuIcon(n, false), Kind::Bmp4, {}, {}, {}});
-        outputs.append(
-            {QStringLiteral("menu/img%1a.bmp").arg(n), ImageLists::menuIcon(n, true), Kind::Bmp24, {}, {}, {}});
+            {QStringLiteral("menu/img%1a.bmp").arg(n), ImageLists::menuIcon(n, true), Kind::Bmp24});
     }
     return outputs;
 }
