@@ -41,12 +41,17 @@ bool SessionBusExists()
            S_ISSOCK(status.st_mode);
 }
 
-// The setup icon, from the bitmap that has it on fuchsia where the icon file
-// has its mask: read by our own decoder, it needs no image plugin loaded.
+// The setup icon, from the bitmaps that have its two drawings on fuchsia
+// where the icon file has its mask: read by our own decoder, they need no
+// image plugin loaded. A title or task bar asking for 16 pixels gets the
+// small drawing, not a reduction of the large one.
 QIcon SetupIcon()
 {
-    return QIcon(
-        QPixmap::fromImage(clearedColourKey(LoadBitmap(QStringLiteral(":/icons/setup.bmp")), MaskColour)));
+    QIcon icon;
+    for (const char* path : {":/icons/setup.bmp", ":/icons/setup16.bmp"})
+        icon.addPixmap(
+            QPixmap::fromImage(clearedColourKey(LoadBitmap(QString::fromLatin1(path)), MaskColour)));
+    return icon;
 }
 
 // The whole factor nearest to `factor` (a half rounds up), never below 1.

@@ -755,7 +755,7 @@ void TestBitmaps::decoderMatchesQtReader_data()
         QTest::newRow(qPrintable(path)) << file.readAll();
         ++resources;
     }
-    QCOMPARE(resources, 31);
+    QCOMPARE(resources, 32);
 
     Dib dib;
     QTest::newRow("4 bits, odd width") << dib.bytes();

@@ -43,7 +43,9 @@ QVector<Output> everything(const Fonts& fonts)
     outputs.append({QStringLiteral("icons/setup.ico"), ImageLists::setupIconOnFuchsia(32), Kind::Icon,
                     ImageLists::setupIconMask(32), ImageLists::setupIconOnFuchsia(16),
                     ImageLists::setupIconMask(16)});
-    outputs.append({QStringLiteral("icons/setup.bmp"), ImageLists::setupIconOnFuchsia(), Kind::Bmp4});
+    // The same two drawings on fuchsia, for the windows' icon.
+    outputs.append({QStringLiteral("icons/setup.bmp"), ImageLists::setupIconOnFuchsia(32), Kind::Bmp4});
+    outputs.append({QStringLiteral("icons/setup16.bmp"), ImageLists::setupIconOnFuchsia(16), Kind::Bmp4});
     outputs.append({QStringLiteral("images/drive.bmp"), ImageLists::driveImage(), Kind::Bmp4});
     for (int i = 0; i < ImageLists::StateImageCount; ++i)
         outputs.append({QStringLiteral("images/state%1.bmp").arg(i), ImageLists::stateImage(i), Kind::Bmp4});
