@@ -59,6 +59,8 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     // need be looked up for it. Like every text it is drawn unsmoothed and
     // unshaped.
     memoFont.setStyleStrategy(QFont::StyleStrategy(ClassicTextStrategy | QFont::NoFontMerging));
+    // Unsmoothed letters need whole-pixel widths, or their gaps go uneven.
+    memoFont.setHintingPreference(QFont::PreferFullHinting);
     Memo1->setFont(memoFont);
     Memo1->setLines(LicenceText());
 
