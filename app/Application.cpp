@@ -71,9 +71,9 @@ QByteArray wholeFactorText(const QByteArray& text)
 
 // Rounds every factor of a screen list ("1.5;2" or "HDMI-1=1.5;DP-1=2"),
 // keeping the screen names.
-QByteArray wholeScreenFactors(const QByteArray& specification)
+QByteArray wholeScreenFactors(const QByteArray& list)
 {
-    QList<QByteArray> screens = specification.split(';');
+    QList<QByteArray> screens = list.split(';');
     for (QByteArray& screen : screens) {
         const qsizetype equals = screen.lastIndexOf('=');
         screen = screen.left(equals + 1) + wholeFactorText(screen.mid(equals + 1));
