@@ -1188,7 +1188,13 @@ void TestWizard::freeSpaceDialog()
     ModalAnswers answers([&](TPage*) {
         place = dialog->pos();
         title = pages->title().text();
-        focus = QApplication::focusWidget();
+        // The dialog is modal before the window system has made it active
+        // and given it the keyboard focus; on a loaded machine that comes later.
+        if (QTest::qWaitFor([dialog] {
+                const QWidget* focused = QApplication::focusWidget();
+                return focused && focused->window() == dialog;
+            }))
+            focus = QApplication::focusWidget();
         focusedRow = dialog->ListView1->ItemFocused();
         selected = dialog->ListView1->selectedItems().size();
         // Help is not there and Esc does nothing.
