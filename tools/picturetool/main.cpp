@@ -12,6 +12,7 @@
 #include "Pages.h"
 #include "Palette.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -81,19 +82,22 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QStringList args = app.arguments();
-    QString resources;
-    QString preview;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--preview") && i + 1 < args.size())
-            preview = args.at(++i);
-        else if (resources.isEmpty() && !args.at(i).startsWith(QLatin1Char('-')))
-            resources = args.at(i);
-        else
-            return fail(QStringLiteral("usage: picturetool <resources> [--preview <folder>]"));
-    }
-    if (resources.isEmpty())
-        return fail(QStringLiteral("usage: picturetool <resources> [--preview <folder>]"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws every bitmap of the program into the resources folder."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("resources"), QStringLiteral("The resources folder."));
+    const QCommandLineOption previewOption(QStringLiteral("preview"),
+                                           QStringLiteral("Also writes each picture as PNG into <folder>."),
+                                           QStringLiteral("folder"));
+    parser.addOption(previewOption);
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const QString resources = parser.positionalArguments().constFirst();
+    const QString preview = parser.value(previewOption);
+    if (!preview.isEmpty() && !QDir().mkpath(preview))
+        return fail(QStringLiteral("cannot create %1").arg(preview));
 
     const QDir dir(resources);
     // The dialog font's 13-pixel strike is the 8-point face; the headings use
