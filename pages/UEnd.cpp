@@ -10,7 +10,7 @@ TfmEnd::TfmEnd(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmEnd"), QStringLiteral("Установка Telvaro Brevix 2000"),
                        QSize(298, 92), TFrameStyle::DialogClose})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 305, 97),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 305, 97),
                         QStringLiteral(":/pictures/fmEnd.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(109, 65, 81, 24));
     Button1->setDefault(true);

@@ -10,7 +10,7 @@ TfmExit::TfmExit(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmExit"), QStringLiteral("Telvaro Brevix 2000: отмена установки"),
                        QSize(365, 141), TFrameStyle::SingleCloseOnly})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(12, 10, 309, 79),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(12, 10, 309, 79),
                         QStringLiteral(":/pictures/fmExit.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(143, 109, 80, 24));
     Button1->setDefault(true);

@@ -12,9 +12,9 @@ TfmFreeSpace::TfmFreeSpace(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmFreeSpace"), QStringLiteral("Недостаточно места на диске"),
                        QSize(426, 251), TFrameStyle::DialogClose, TPlacement::Fixed, QPoint(308, 214)})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 425, 249),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 425, 249),
                         QStringLiteral(":/pictures/fmFreeSpace.bmp"));
-    ListView1 = CreateVolumeTable(this, QRect(14, 82, 400, 131));
+    ListView1 = CreateVolumeTable(client(), QRect(14, 82, 400, 131));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(173, 224, 82, 24));
     Button1->setDefault(true);
 

@@ -14,7 +14,7 @@ TfmInstall1::TfmInstall1(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall1"), QStringLiteral("Установка Telvaro Brevix 2000"),
                        QSize(596, 407), TFrameStyle::SingleCloseMinimize})
 {
-    imgInstall1 = new TImage(this, QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
+    imgInstall1 = new TImage(client(), QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
                              QStringLiteral(":/pictures/fmInstall1.bmp"));
     std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
     btnNext->setEnabled(false);

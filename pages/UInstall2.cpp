@@ -15,11 +15,11 @@ TfmInstall2::TfmInstall2(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall2"), QStringLiteral("Вас приветствует Telvaro Brevix 2000"),
                        QSize(596, 407), TFrameStyle::SingleCloseMinimize})
 {
-    imgInstall2 = new TImage(this, QStringLiteral("imgInstall2"), QRect(-1, 0, 595, 377),
+    imgInstall2 = new TImage(client(), QStringLiteral("imgInstall2"), QRect(-1, 0, 595, 377),
                              QStringLiteral(":/pictures/fmInstall2.bmp"));
-    edName = new TEdit(this, QStringLiteral("edName"), QRect(185, 137, 248, 21));
-    edIO = new TEdit(this, QStringLiteral("edIO"), QRect(185, 185, 95, 21));
-    edOrg = new TEdit(this, QStringLiteral("edOrg"), QRect(185, 234, 248, 21));
+    edName = new TEdit(client(), QStringLiteral("edName"), QRect(185, 137, 248, 21));
+    edIO = new TEdit(client(), QStringLiteral("edIO"), QRect(185, 185, 95, 21));
+    edOrg = new TEdit(client(), QStringLiteral("edOrg"), QRect(185, 234, 248, 21));
     std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
     btnBack->setEnabled(false);
     // The page opens with the cursor in the name field.

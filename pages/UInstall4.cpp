@@ -18,12 +18,12 @@ TfmInstall4::TfmInstall4(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall4"), QStringLiteral("Размещение Telvaro Brevix 2000"),
                        QSize(595, 408), TFrameStyle::SingleCloseMinimize})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 593, 377),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 593, 377),
                         QStringLiteral(":/pictures/fmInstall4.bmp"));
-    edPath = new TEdit(this, QStringLiteral("edPath"), QRect(186, 39, 306, 21),
+    edPath = new TEdit(client(), QStringLiteral("edPath"), QRect(186, 39, 306, 21),
                        QStringLiteral("C:\\Program Files\\Telvaro Brevix\\"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("О&бзор..."), QRect(501, 38, 84, 24));
-    ListView1 = CreateVolumeTable(this, QRect(186, 91, 400, 144));
+    ListView1 = CreateVolumeTable(client(), QRect(186, 91, 400, 144));
     std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
 
     connect(ListView1, &TListView::itemChange, this, &TfmInstall4::ListView1Change);

@@ -25,7 +25,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
                        QSize(594, 408), TFrameStyle::SingleCloseMinimize})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
                         QStringLiteral(":/pictures/fmInstall5.bmp"));
 
     std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this, QStringLiteral("Ус&тановить"));
@@ -36,18 +36,18 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     for (int i = 1; i <= 4; ++i)
         ImageList1->AddMasked(LoadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), MaskColour);
 
-    TreeView1 = new TTreeView(this, QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
+    TreeView1 = new TTreeView(client(), QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
     TreeView1->setIndentation(Indent);
     TreeView1->setImages(ImageList1);
     buildTree();
 
-    Label1 = new TLabel(this, QStringLiteral("Label1"), QRect(178, 302, 406, 43));
+    Label1 = new TLabel(client(), QStringLiteral("Label1"), QRect(178, 302, 406, 43));
 
     for (int i = 0; i < 6; ++i) {
-        MenuIcons[i] = new TImage(this, QStringLiteral("img%1").arg(i + 1), QRect(0, 0, 25, 17),
+        MenuIcons[i] = new TImage(client(), QStringLiteral("img%1").arg(i + 1), QRect(0, 0, 25, 17),
                                   QStringLiteral(":/menu/img%1.bmp").arg(i + 1));
         MenuIcons[i]->hide();
-        HighlightedMenuIcons[i] = new TImage(this, QStringLiteral("img%1a").arg(i + 1), QRect(0, 0, 25, 17),
+        HighlightedMenuIcons[i] = new TImage(client(), QStringLiteral("img%1a").arg(i + 1), QRect(0, 0, 25, 17),
                                              QStringLiteral(":/menu/img%1a.bmp").arg(i + 1));
         HighlightedMenuIcons[i]->hide();
     }

@@ -15,15 +15,15 @@ TfmInstall::TfmInstall(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmInstall"), QStringLiteral("Установка Telvaro Brevix 2000"),
                        QSize(370, 118), TFrameStyle::SingleCloseMinimize})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 369, 121),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 369, 121),
                         QStringLiteral(":/pictures/fmInstall.bmp"));
     // Opaque, so that once shown it covers the status line of the picture.
-    Label1 = new TLabel(this, QStringLiteral("Label1"), QRect(9, 75, 168, 13),
+    Label1 = new TLabel(client(), QStringLiteral("Label1"), QRect(9, 75, 168, 13),
                         QStringLiteral("Установка Telvaro Brevix 2000..."));
     Label1->hide();
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Отмена"), QRect(284, 91, 82, 24));
     Button1->setDefault(true);
-    ProgressBar1 = new TProgressBar(this, QStringLiteral("ProgressBar1"), QRect(9, 94, 266, 18));
+    ProgressBar1 = new TProgressBar(client(), QStringLiteral("ProgressBar1"), QRect(9, 94, 266, 18));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     Timer1 = new QTimer(this);

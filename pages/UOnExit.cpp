@@ -12,7 +12,7 @@ TfmOnExit::TfmOnExit(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmOnExit"), QStringLiteral("Прерывание установки Telvaro Brevix 2000"),
                        QSize(365, 94), TFrameStyle::SingleCloseOnly})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(13, 9, 329, 41),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(13, 9, 329, 41),
                         QStringLiteral(":/pictures/fmOnExit.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("&Нет"), QRect(276, 64, 82, 25));
     Button1->setDefault(true);

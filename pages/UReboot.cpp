@@ -11,7 +11,7 @@ TfmReboot::TfmReboot(PageRegistry& registry)
     : TPage(registry, {QStringLiteral("fmReboot"), QStringLiteral("Сообщение программы установки"),
                        QSize(397, 178), TFrameStyle::DialogNoSystemMenu})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, -2, 393, 177),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, -2, 393, 177),
                         QStringLiteral(":/pictures/fmReboot.bmp"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Д&а"), QRect(81, 149, 82, 24));
     Button1->setDefault(true);

@@ -45,13 +45,13 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
             {QStringLiteral("fmInstall3"), QStringLiteral("Лицензионное соглашение Telvaro Brevix 2000"),
              QSize(596, 407), TFrameStyle::SingleCloseMinimize})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(0, 0, 593, 374),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 593, 374),
                         QStringLiteral(":/pictures/fmInstall3.bmp"));
-    lbName = new TLabel(this, QStringLiteral("lbName"), QRect(322, 69, 222, 13));
-    lbIO = new TLabel(this, QStringLiteral("lbIO"), QRect(322, 85, 175, 17));
-    lbOrg = new TLabel(this, QStringLiteral("lbOrg"), QRect(322, 100, 183, 17));
+    lbName = new TLabel(client(), QStringLiteral("lbName"), QRect(322, 69, 222, 13));
+    lbIO = new TLabel(client(), QStringLiteral("lbIO"), QRect(322, 85, 175, 17));
+    lbOrg = new TLabel(client(), QStringLiteral("lbOrg"), QRect(322, 100, 183, 17));
 
-    Memo1 = new TMemo(this, QStringLiteral("Memo1"), QRect(183, 157, 406, 160));
+    Memo1 = new TMemo(client(), QStringLiteral("Memo1"), QRect(183, 157, 406, 160));
     QFont memoFont(QStringLiteral("Times New Roman"));
     memoFont.setPixelSize(12);
     memoFont.setBold(true);
@@ -67,10 +67,10 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     // Auto-exclusive radio buttons of one parent form one group, and the
     // group may start with neither checked; the arrow keys check a choice,
     // so Next follows them.
-    RadioButton1 = newRadioButton(this, QStringLiteral("RadioButton1"),
+    RadioButton1 = newRadioButton(client(), QStringLiteral("RadioButton1"),
                                   QStringLiteral("&Я принимаю условия лицензионного соглашения"),
                                   QRect(184, 326, 273, 17));
-    RadioButton2 = newRadioButton(this, QStringLiteral("RadioButton2"),
+    RadioButton2 = newRadioButton(client(), QStringLiteral("RadioButton2"),
                                   QStringLiteral("Я не принима&ю условий лицензионного соглашения (выход)"),
                                   QRect(184, 345, 337, 17));
 

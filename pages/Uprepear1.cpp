@@ -19,9 +19,9 @@ TfmPrepear1::TfmPrepear1(PageRegistry& registry)
                        {},
                        false})
 {
-    Image1 = new TImage(this, QStringLiteral("Image1"), QRect(5, 15, 41, 49),
+    Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(5, 15, 41, 49),
                         QStringLiteral(":/pictures/fmPrepear1.bmp"));
-    Label1 = new TLabel(this, QStringLiteral("Label1"), QRect(48, 16, 159, 13),
+    Label1 = new TLabel(client(), QStringLiteral("Label1"), QRect(48, 16, 159, 13),
                         QStringLiteral("Идет подготовка к установке..."));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Отмена"), QRect(293, 87, 75, 23));
     Button1->setDefault(true);

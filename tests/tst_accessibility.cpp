@@ -307,7 +307,7 @@ void TestAccessibility::pages()
     QCOMPARE(window->text(QAccessible::Name), page->Caption());
     QCOMPARE(window->text(QAccessible::Description), description);
     // The page picture is a picture, not a control.
-    for (QObject* child : page->children()) {
+    for (QObject* child : page->client()->children()) {
         if (child->inherits("TImage"))
             QCOMPARE(accessible(child)->role(), QAccessible::Graphic);
     }
@@ -395,7 +395,9 @@ void TestAccessibility::controlNames()
     QVERIFY(iface);
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->parent()->object(), page);
+    // Controls sit in the window's client area, as in a classic window.
+    QCOMPARE(iface->parent()->object(), page->client());
+    QCOMPARE(iface->parent()->parent()->object(), page);
 }
 
 void TestAccessibility::summaryLabelsReadTheirValue()

@@ -526,15 +526,15 @@ void TestBitmaps::noSilverAfterPictureRule()
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         face.setColor(role, beige);
     page->setPalette(face);
-    const QImage shot = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = page->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     page->setPalette(original);
 
     TImage* picture = pictureOf(page);
     QVERIFY(picture);
-    const QRect area = picture->geometry().intersected(page->rect());
+    const QRect area = picture->geometry().intersected(page->client()->rect());
     // Only what the picture itself shows: the live controls draw themselves.
     QVector<QRect> covered;
-    for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : page->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child != picture && child->isVisibleTo(page))
             covered.append(child->geometry());
     }

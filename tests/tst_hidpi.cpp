@@ -167,7 +167,7 @@ QImage TestHighDpi::showAndGrab(const QString& formName)
         timer->stop();
     if (!QTest::qWaitForWindowExposed(page))
         qWarning("%s was not exposed", qPrintable(formName));
-    return page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return page->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void TestHighDpi::screenRatioIsWhole()
@@ -195,7 +195,7 @@ void TestHighDpi::pageScalesAsAWhole()
 
     // Sizes and places stay those of the form description; the screen shows
     // every one of them r times over.
-    QCOMPARE(page->size(), page->description().clientSize);
+    QCOMPARE(page->client()->size(), page->description().clientSize);
     QCOMPARE(image.size(), page->description().clientSize * r);
     QCOMPARE(page->windowHandle()->devicePixelRatio(), qreal(r));
 }
@@ -214,12 +214,12 @@ void TestHighDpi::picturePixelsBecomeBlocks()
     const QRgb face = page->palette().color(QPalette::Window).rgb();
 
     int checked = 0;
-    for (TImage* picture : page->findChildren<TImage*>(Qt::FindDirectChildrenOnly)) {
+    for (TImage* picture : page->client()->findChildren<TImage*>(Qt::FindDirectChildrenOnly)) {
         if (!picture->isVisible())
             continue;
         // What the live controls leave of the picture.
-        QRegion shown = QRegion(picture->geometry()).intersected(page->rect());
-        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRegion shown = QRegion(picture->geometry()).intersected(page->client()->rect());
+        for (QWidget* control : page->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control != picture && control->isVisible() && !qobject_cast<TImage*>(control))
                 shown -= control->geometry();
         }
@@ -272,7 +272,7 @@ void TestHighDpi::treeImagesBecomeBlocks()
         const QRect row = tree->visualItemRect(node);
         if (row.isEmpty())
             break;
-        const QPoint topLeft = tree->viewport()->mapTo(page, row.topLeft());
+        const QPoint topLeft = tree->viewport()->mapTo(page->client(), row.topLeft());
         const QImage picture = tree->Images()->pixmap(tree->ImageIndex(node)).toImage();
         // The image starts somewhere in the row; it fills the row's height.
         const QRect search(topLeft.x() * r, topLeft.y() * r, row.width() * r,

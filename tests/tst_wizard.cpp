@@ -340,7 +340,7 @@ void TestWizard::controls()
 
     TPage* page = pages->page(form);
     QVERIFY(page);
-    auto* widget = page->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+    auto* widget = page->client()->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
     QVERIFY2(widget, "no such control");
     QCOMPARE(widget->geometry(), place);
     QCOMPARE(widget->isEnabled(), enabled);
@@ -386,14 +386,14 @@ void TestWizard::tabOrder()
     TPage* page = pages->page(form);
     QStringList chain;
     for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
-        if (w->parentWidget() == page && (w->focusPolicy() & Qt::TabFocus))
+        if (w->parentWidget() == page->client() && (w->focusPolicy() & Qt::TabFocus))
             chain.append(w->objectName());
     }
     QCOMPARE(chain, order);
 
     // The picture lies under every other control of its page.
     QWidget* bottom = nullptr;
-    for (QObject* child : page->children()) {
+    for (QObject* child : page->client()->children()) {
         if ((bottom = qobject_cast<QWidget*>(child)))
             break;
     }

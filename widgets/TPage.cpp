@@ -40,6 +40,9 @@ TPage::TPage(PageRegistry& registry, const TPageDescription& description)
 {
     setObjectName(description.formName);
     setWindowTitle(description.caption);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setGeometry(QRect(QPoint(0, 0), description.clientSize));
     setFixedSize(description.clientSize);
     setSizeGripEnabled(false);
     setModal(false);
@@ -52,7 +55,7 @@ TPage::~TPage() = default;
 
 QPushButton* TPage::addButton(const QString& name, const QString& caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, m_client);
     button->setObjectName(name);
     button->setGeometry(geometry);
     // A focused button takes Enter before the default button does.

@@ -72,6 +72,10 @@ public:
     // Runs once, right after the page and its controls exist.
     virtual void FormCreate() = 0;
 
+    // The page's client area: every control of the page is its child and is
+    // placed in its coordinates.
+    QWidget* client() const { return m_client; }
+
     // A push button of the page, as the form description places it.
     QPushButton* addButton(const QString& name, const QString& caption, const QRect& geometry);
 
@@ -91,6 +95,7 @@ private:
 
     PageRegistry& m_registry;
     const TPageDescription m_description;
+    QWidget* m_client = nullptr;
     bool m_placedOnce = false;
     bool m_buttonsWatched = false;
     QPoint m_lastPos;
