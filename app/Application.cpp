@@ -91,6 +91,12 @@ SetupApplication::SetupApplication(int& argc, char** argv)
 
 void PrepareApplication()
 {
+    // A Wayland compositor places every window itself, so that the centred
+    // and fixed places of the pages would be lost. Where an X server is at
+    // hand as well (Xwayland), the program runs through it, unless the user
+    // chose a platform; without one it runs on Wayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     // A screen's own resolution, the toolkit's overall factor and its
     // per-screen factors can each ask for a fractional scale; each is
     // rounded to the nearest whole factor, so their product is whole too.

@@ -52,7 +52,7 @@ void TfmInstall4::btnNextClick()
     if (!focused)
         return;
     if (focused->text(0) == QLatin1String("D:")) {
-        registry().fmFreeSpace()->ShowModal();
+        registry().fmFreeSpace()->ShowModal(this);
         return;
     }
     Hide();

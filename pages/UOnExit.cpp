@@ -44,7 +44,7 @@ bool ConfirmAbort(TPage* page)
     TfmOnExit* question = page->registry().fmOnExit();
     // Only the Yes button aborts; any other way of closing the question is No.
     question->AbortConfirmed = false;
-    question->ShowModal();
+    question->ShowModal(page);
     if (question->AbortConfirmed) {
         page->Hide();
         page->registry().fmExit()->Show();

@@ -18,6 +18,7 @@
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
+#include "widgets/TWindowFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -325,7 +326,10 @@ void TestAccessibility::everyControlIsNamed()
             const QString name = accessible(widget)->text(QAccessible::Name);
             const QString where = page->objectName() + QLatin1Char('.') + widget->objectName();
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where + QStringLiteral(" has no name")));
-            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            // A caption box shows a glyph; it is named after what it does.
+            if (qobject_cast<TCaptionButton*>(widget))
+                QVERIFY2(QStringList({"Закрыть", "Свернуть", "Развернуть"}).contains(name), qPrintable(where));
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 QCOMPARE(name, QString(button->text()).remove(QLatin1Char('&')));
         }
         page->Hide();

@@ -249,7 +249,9 @@ void TestHostile::customerFields()
     QVERIFY2(summary->Caption() == text, qPrintable(firstDifference(summary->Caption(), text)));
     // The label draws inside its own rectangle and nowhere else.
     QCOMPARE(summary->geometry(), labelRect);
-    const QPoint outside = differenceOutside(m_emptyLicence, shown, labelRect);
+    // The picture is of the whole window, frame included.
+    const QPoint outside =
+        differenceOutside(m_emptyLicence, shown, labelRect.translated(licence->client()->pos()));
     QVERIFY2(outside.isNull(), qPrintable(QStringLiteral("the licence page changed at %1, %2, outside %3")
                                               .arg(outside.x())
                                               .arg(outside.y())

@@ -250,7 +250,7 @@ void TestProgress::labelCoversStatusLine()
             painted += qAlpha(picture.pixel(x, y)) != 0;
     }
     QVERIFY2(painted > 0, "the picture paints nothing under the label");
-    QCOMPARE(shown(progress).copy(place), shown(label));
+    QCOMPARE(shown(progress->client()).copy(place), shown(label));
     QVERIFY(!label->Transparent());
 }
 

@@ -10,6 +10,7 @@
 #include "pages/Uprepear1.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
+#include "widgets/TWindowFrame.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -179,15 +180,40 @@ void TestShell::pageTable()
     QCOMPARE(pages->page(page->objectName()), page);
     QCOMPARE(QString::fromLatin1(page->metaObject()->className()), className);
     QCOMPARE(page->windowTitle(), caption);
-    QCOMPARE(page->size(), clientSize);
-    QCOMPARE(page->minimumSize(), clientSize);
-    QCOMPARE(page->maximumSize(), clientSize);
+    // The window is the client area in the classic frame the page draws.
+    const QSize windowSize = clientSize + QSize(6, 25);
+    QCOMPARE(page->size(), windowSize);
+    QCOMPARE(page->minimumSize(), windowSize);
+    QCOMPARE(page->maximumSize(), windowSize);
+    QCOMPARE(page->client()->geometry(), QRect(QPoint(3, 22), clientSize));
+    QCOMPARE(page->frame()->geometry(), page->rect());
+    QCOMPARE(page->frame()->captionRect(), QRect(3, 3, windowSize.width() - 6, 18));
     QCOMPARE(page->description().frame, frame);
     const Qt::WindowFlags flags = page->windowFlags();
-    QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
-    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimizeBox);
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    // No hint that would bring back a frame of the window manager's own.
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowFullscreenButtonHint})
+        QVERIFY(!flags.testFlag(hint));
+    // The caption boxes, right to left: close, a disabled maximise box beside
+    // the minimise box; a frame without a close box has no system menu.
+    const TWindowFrame* drawn = page->frame();
+    QCOMPARE(drawn->closeButton() != nullptr, closeBox);
+    QCOMPARE(drawn->minimizeButton() != nullptr, minimizeBox);
+    QCOMPARE(drawn->maximizeButton() != nullptr, minimizeBox);
+    QCOMPARE(drawn->systemMenu() != nullptr, closeBox);
+    const int right = windowSize.width() - 3 - 2;
+    if (closeBox)
+        QCOMPARE(drawn->closeButton()->geometry(), QRect(right - 15, 5, 16, 14));
+    if (minimizeBox) {
+        QCOMPARE(drawn->maximizeButton()->geometry(), QRect(right - 15 - 18, 5, 16, 14));
+        QCOMPARE(drawn->minimizeButton()->geometry(), QRect(right - 15 - 34, 5, 16, 14));
+        QVERIFY(drawn->minimizeButton()->isEnabled());
+        QVERIFY(!drawn->maximizeButton()->isEnabled());
+    }
+    for (const QAbstractButton* box : drawn->findChildren<QAbstractButton*>())
+        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
     QCOMPARE(page->description().placement == TPlacement::Fixed, fixedPlace);
     // A page without an icon of its own shows the application's, as all others do.
     QCOMPARE(page->description().hasIcon, icon);
@@ -440,8 +466,10 @@ void TestShell::placementCentredThenKept()
     start->Show();
     QVERIFY(QTest::qWaitForWindowExposed(start));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(start->frameGeometry().center().x() - screen.center().x()) <= 2);
-    QVERIFY(qAbs(start->frameGeometry().center().y() - screen.center().y()) <= 2);
+    // Centred by its whole window, the frame included.
+    QCOMPARE(start->frameGeometry(), start->geometry());
+    QCOMPARE(start->pos(), screen.topLeft() + QPoint((screen.width() - start->width()) / 2,
+                                                     (screen.height() - start->height()) / 2));
 
     const QPoint moved = start->pos() + QPoint(-41, 27);
     start->move(moved);

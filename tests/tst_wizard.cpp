@@ -357,7 +357,7 @@ void TestWizard::controls()
 
     // Every live control covers what the page picture paints beneath it.
     if (!qobject_cast<TImage*>(widget) && widget->isVisibleTo(page))
-        QCOMPARE(shown(page).copy(place), shown(widget));
+        QCOMPARE(shown(page->client()).copy(place), shown(widget));
 }
 
 void TestWizard::tabOrder_data()

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/PageRegistry.h"
+#include "widgets/TWindowFrame.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -11,24 +12,39 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
+// The program draws the frame itself: no window manager or compositor has
+// the classic one. (Title or button hints would bring the system's frame
+// back, so the window asks for none.)
 Qt::WindowFlags flagsFor(TFrameStyle frame)
 {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (frame) {
     case TFrameStyle::DialogNoSystemMenu:
-        return Qt::Dialog | flags;
-    case TFrameStyle::SingleCloseOnly:
-        return Qt::Window | flags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    case TFrameStyle::SingleCloseMinimize:
-        return Qt::Window | flags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-               Qt::WindowMinimizeButtonHint;
     case TFrameStyle::DialogClose:
-        return Qt::Dialog | flags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    case TFrameStyle::SingleCloseOnly:
+    case TFrameStyle::SingleCloseMinimize:
+        return Qt::Window | Qt::FramelessWindowHint;
     }
-    return Qt::Window | flags;
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+
+TCaptionButtons buttonsFor(TFrameStyle frame)
+{
+    switch (frame) {
+    case TFrameStyle::DialogNoSystemMenu:
+        return TCaptionButtons::None;
+    case TFrameStyle::SingleCloseOnly:
+    case TFrameStyle::DialogClose:
+        return TCaptionButtons::Close;
+    case TFrameStyle::SingleCloseMinimize:
+        return TCaptionButtons::CloseMinimize;
+    }
+    return TCaptionButtons::None;
 }
 
 } // namespace
@@ -40,10 +56,15 @@ TPage::TPage(PageRegistry& registry, const TPageDescription& description)
 {
     setObjectName(description.formName);
     setWindowTitle(description.caption);
+    m_frame = new TWindowFrame(this, buttonsFor(description.frame));
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setGeometry(QRect(QPoint(0, 0), description.clientSize));
-    setFixedSize(description.clientSize);
+    m_client->setGeometry(QRect(TWindowFrame::clientOrigin(), description.clientSize));
+    setFixedSize(description.clientSize + TWindowFrame::extent());
+    m_frame->fitWindow();
+    // The close box is a close request like any other.
+    connect(m_frame, &TWindowFrame::closeRequested, this, &TPage::Close);
+    connect(m_frame, &TWindowFrame::minimizeRequested, this, &QWidget::showMinimized);
     setSizeGripEnabled(false);
     setModal(false);
     if (description.hasIcon)
@@ -75,10 +96,19 @@ void TPage::Hide()
     hide();
 }
 
-void TPage::ShowModal()
+void TPage::ShowModal(QWidget* owner)
 {
     place();
+    // Transient for the window that asks, so that the task bar shows one
+    // entry and the window manager keeps it above its owner.
+    if (!windowHandle())
+        create();
+    QWindow* ownerWindow = owner && owner->window()->windowHandle() ? owner->window()->windowHandle() : nullptr;
+    windowHandle()->setTransientParent(ownerWindow);
     exec();
+    // The owner takes the keyboard back, as it would from a window manager.
+    if (owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
 }
 
 bool TPage::Close()
@@ -157,6 +187,21 @@ bool TPage::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // Every page is fixed-size: a request to fill the screen, from the
+        // window manager's menu or a key it binds, is taken back at once.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    }
+    if (event->type() == QEvent::WindowTitleChange && m_frame)
+        m_frame->update();
+    QDialog::changeEvent(event);
 }
 
 void TPage::keyPressEvent(QKeyEvent* event)

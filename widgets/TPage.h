@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPushButton;
+class TWindowFrame;
 
 class PageRegistry;
 
@@ -51,7 +52,8 @@ enum class TCloseAction {
 };
 
 // A top-level setup window: a modeless QDialog so that Enter reaches the
-// default button (or the focused button) as in a classic dialog.
+// default button (or the focused button) as in a classic dialog. It is
+// frameless and draws the classic frame of its frame style itself.
 class TPage : public QDialog {
     Q_OBJECT
 
@@ -66,7 +68,8 @@ public:
 
     void Show();
     void Hide();
-    void ShowModal();
+    // Shows the page modally, transient for `owner`'s window where given.
+    void ShowModal(QWidget* owner = nullptr);
     bool Close();
 
     // Runs once, right after the page and its controls exist.
@@ -75,6 +78,8 @@ public:
     // The page's client area: every control of the page is its child and is
     // placed in its coordinates.
     QWidget* client() const { return m_client; }
+    // The classic frame the page draws around its client area.
+    TWindowFrame* frame() const { return m_frame; }
 
     // A push button of the page, as the form description places it.
     QPushButton* addButton(const QString& name, const QString& caption, const QRect& geometry);
@@ -87,6 +92,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +101,7 @@ private:
 
     PageRegistry& m_registry;
     const TPageDescription m_description;
+    TWindowFrame* m_frame = nullptr;
     QWidget* m_client = nullptr;
     bool m_placedOnce = false;
     bool m_buttonsWatched = false;

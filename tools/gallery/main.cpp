@@ -16,8 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -26,72 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// The page inside a classic window frame with its caption, so that the
-// pictures read as windows on their own.
-QImage framed(TPage* page)
-{
-    const QImage client = page->grab().toImage();
-    const int border = 4;
-    const int title = 18;
-    QImage image(client.width() + 2 * border, client.height() + 2 * border + title, QImage::Format_RGB32);
-    QPainter painter(&image);
-    const QPalette palette = page->palette();
-    const QRect outer = image.rect();
-    painter.fillRect(outer, palette.color(QPalette::Button));
-    auto line = [&](int x1, int y1, int x2, int y2, QColor colour) {
-        painter.setPen(colour);
-        painter.drawLine(x1, y1, x2, y2);
-    };
-    const int r = outer.right();
-    const int b = outer.bottom();
-    line(0, 0, r - 1, 0, palette.color(QPalette::Button));
-    line(0, 0, 0, b - 1, palette.color(QPalette::Button));
-    line(1, 1, r - 2, 1, Qt::white);
-    line(1, 1, 1, b - 2, Qt::white);
-    line(r, 0, r, b, palette.color(QPalette::Shadow));
-    line(0, b, r, b, palette.color(QPalette::Shadow));
-    line(r - 1, 1, r - 1, b - 1, palette.color(QPalette::Dark));
-    line(1, b - 1, r - 1, b - 1, palette.color(QPalette::Dark));
-
-    const QRect bar(border, border - 1, outer.width() - 2 * border, title);
-    QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    gradient.setColorAt(0, QColor(10, 36, 106));
-    gradient.setColorAt(1, QColor(166, 202, 240));
-    painter.fillRect(bar, gradient);
-    QFont font = page->font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    int textLeft = bar.left() + 3;
-    if (page->description().hasIcon) {
-        painter.drawPixmap(bar.left() + 2, bar.top() + 1, page->windowIcon().pixmap(16, 16));
-        textLeft += 18;
-    }
-    painter.drawText(QRect(textLeft, bar.top(), bar.width() - 60, bar.height()), Qt::AlignVCenter,
-                     page->windowTitle());
-
-    // Title-bar boxes, right to left: close, then minimize where it has one.
-    const Qt::WindowFlags flags = page->windowFlags();
-    int boxRight = bar.right() - 2;
-    auto box = [&](const QString& glyph) {
-        const QRect rect(boxRight - 15, bar.top() + 2, 16, 14);
-        painter.fillRect(rect, palette.color(QPalette::Button));
-        line(rect.left(), rect.top(), rect.right() - 1, rect.top(), Qt::white);
-        line(rect.left(), rect.top(), rect.left(), rect.bottom() - 1, Qt::white);
-        line(rect.right(), rect.top(), rect.right(), rect.bottom(), palette.color(QPalette::Shadow));
-        line(rect.left(), rect.bottom(), rect.right(), rect.bottom(), palette.color(QPalette::Shadow));
-        painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter, glyph);
-        boxRight -= 18;
-    };
-    if (flags.testFlag(Qt::WindowCloseButtonHint))
-        box(QStringLiteral("×"));
-    if (flags.testFlag(Qt::WindowMinimizeButtonHint))
-        box(QStringLiteral("_"));
-    painter.drawImage(border, border + title, client);
-    return image;
-}
 
 bool save(const QImage& image, const QDir& folder, const QString& name)
 {
@@ -146,8 +78,12 @@ int main(int argc, char* argv[])
             for (int tick = 0; tick < 137; ++tick)
                 progress->Timer1Timer();
         }
+        page->activateWindow();
+        if (!QTest::qWaitForWindowActive(page))
+            std::fprintf(stderr, "gallery: %s did not become active\n", qPrintable(page->formName()));
         QTest::qWait(20);
-        ok = save(framed(page), folder, page->formName()) && ok;
+        // The whole window as the program draws it, its frame included.
+        ok = save(page->grab().toImage(), folder, page->formName()) && ok;
         page->hide();
     }
 

@@ -1,0 +1,470 @@
+#include "tests/support/TestSupport.h"
+
+#include "app/PageRegistry.h"
+#include "pages/UEnd.h"
+#include "pages/UExit.h"
+#include "pages/UFreeSpace.h"
+#include "pages/UInstall1.h"
+#include "pages/UInstall2.h"
+#include "pages/UInstall4.h"
+#include "pages/UOnExit.h"
+#include "pages/UReboot.h"
+#include "pages/Uprepear1.h"
+#include "widgets/TPage.h"
+#include "widgets/TWindowFrame.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+QImage shot(TPage* page)
+{
+    return page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor pixel(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+} // namespace
+
+class TestFrame final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void edge();
+    void captionGradient_data();
+    void captionGradient();
+    void pageUnderAQuestionShowsInactive();
+    void captionCutWithAnEllipsis();
+    void iconOnlyWithASystemMenu_data();
+    void iconOnlyWithASystemMenu();
+    void releaseOutsideDoesNothing_data();
+    void releaseOutsideDoesNothing();
+    void closeBoxRunsThePageClose_data();
+    void closeBoxRunsThePageClose();
+    void minimizeBox();
+    void systemMenu();
+    void altSpaceOpensTheSystemMenu();
+    void keyboardMove();
+    void captionDragMovesTheWindow();
+    void doubleClickDoesNothing();
+    void modalWindowsAreTransient_data();
+    void modalWindowsAreTransient();
+    void fillingTheScreenIsRefused_data();
+    void fillingTheScreenIsRefused();
+    void captionButtonsAreAccessible();
+
+private:
+    TPage* showPage(TPage* page);
+
+    std::unique_ptr<PageRegistry> pages;
+};
+
+void TestFrame::init()
+{
+    pages = std::make_unique<PageRegistry>();
+    for (TPage* page : pages->pages()) {
+        for (QTimer* timer : page->findChildren<QTimer*>())
+            timer->stop();
+    }
+}
+
+void TestFrame::cleanup()
+{
+    pages.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
+}
+
+TPage* TestFrame::showPage(TPage* page)
+{
+    page->Show();
+    for (QTimer* timer : page->findChildren<QTimer*>())
+        timer->stop();
+    if (!QTest::qWaitForWindowActive(page))
+        qWarning("%s did not become active", qPrintable(page->formName()));
+    return page;
+}
+
+void TestFrame::edge()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    const QImage image = shot(page);
+    const int r = image.width() - 1;
+    const int b = image.height() - 1;
+    const QColor face(212, 208, 200);
+    const QColor white(Qt::white);
+    const QColor grey(128, 128, 128);
+    const QColor dark(64, 64, 64);
+    // Outer line, then inner line, then a line of face, on each side.
+    QCOMPARE(pixel(image, 100, 0), face);
+    QCOMPARE(pixel(image, 0, 100), face);
+    QCOMPARE(pixel(image, 100, 1), white);
+    QCOMPARE(pixel(image, 1, 100), white);
+    QCOMPARE(pixel(image, 100, 2), face);
+    QCOMPARE(pixel(image, 2, 100), face);
+    QCOMPARE(pixel(image, 100, b), dark);
+    QCOMPARE(pixel(image, r, 100), dark);
+    QCOMPARE(pixel(image, 100, b - 1), grey);
+    QCOMPARE(pixel(image, r - 1, 100), grey);
+    QCOMPARE(pixel(image, 100, b - 2), face);
+    QCOMPARE(pixel(image, r - 2, 100), face);
+    // The line between the caption bar and the client area.
+    QCOMPARE(pixel(image, 100, 21), face);
+}
+
+void TestFrame::captionGradient_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"fmPrepear1", "fmInstall2", "fmEnd"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void TestFrame::captionGradient()
+{
+    QFETCH(QString, form);
+    TPage* page = showPage(pages->page(form));
+    QVERIFY(page->isActiveWindow());
+    const QImage image = shot(page);
+    const QRect bar = page->frame()->captionRect();
+    // Both ends of the bar, top and bottom rows, clear of icon and boxes.
+    for (int y : {bar.top(), bar.bottom()}) {
+        QCOMPARE(pixel(image, bar.left(), y), TWindowFrame::activeLeft());
+        QCOMPARE(pixel(image, bar.right(), y), TWindowFrame::activeRight());
+    }
+}
+
+void TestFrame::pageUnderAQuestionShowsInactive()
+{
+    TfmInstall2* customer = pages->fmInstall2();
+    showPage(customer);
+    const QRect bar = customer->frame()->captionRect();
+    QImage under;
+    QImage question;
+    answerModal(pages->fmOnExit(), [&] {
+        under = shot(customer);
+        question = shot(pages->fmOnExit());
+        QTest::mouseClick(pages->fmOnExit()->Button1, Qt::LeftButton);
+    });
+    customer->btnCancel->click();
+    for (int y : {bar.top(), bar.bottom()}) {
+        QCOMPARE(pixel(under, bar.left(), y), TWindowFrame::inactiveLeft());
+        QCOMPARE(pixel(under, bar.right(), y), TWindowFrame::inactiveRight());
+        QCOMPARE(pixel(question, 3, y), TWindowFrame::activeLeft());
+    }
+    // The caption itself is drawn in the inactive text colour.
+    bool inactiveText = false;
+    for (int x = bar.left() + 20; x < bar.left() + 120 && !inactiveText; ++x) {
+        for (int y = bar.top(); y <= bar.bottom(); ++y)
+            inactiveText = inactiveText || pixel(under, x, y) == TWindowFrame::inactiveText();
+    }
+    QVERIFY2(inactiveText, "no caption in the inactive text colour");
+    // Back on top, the page shows active again.
+    QTRY_VERIFY(customer->isActiveWindow());
+    QTRY_COMPARE(pixel(shot(customer), bar.left(), bar.top()), TWindowFrame::activeLeft());
+}
+
+void TestFrame::captionCutWithAnEllipsis()
+{
+    QWidget window;
+    window.resize(200, 60);
+    window.setWindowTitle(QStringLiteral("Очень длинный заголовок окна, который не помещается в строку"));
+    auto* frame = new TWindowFrame(&window, TCaptionButtons::CloseMinimize);
+    frame->fitWindow();
+    const QString shown = frame->shownCaption();
+    QVERIFY2(shown.endsWith(QLatin1String("...")), qPrintable(shown));
+    QVERIFY(window.windowTitle().startsWith(shown.chopped(3)));
+    // The caption ends before the first caption box.
+    const QFontMetrics metrics(window.font());
+    const int textLeft = 3 + 2 + 16 + 4;
+    QVERIFY(textLeft + metrics.horizontalAdvance(shown) + 1 <= frame->minimizeButton()->x() - 2);
+
+    window.setWindowTitle(QStringLiteral("Кратко"));
+    QCOMPARE(frame->shownCaption(), QStringLiteral("Кратко"));
+}
+
+void TestFrame::iconOnlyWithASystemMenu_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("fmPrepear1") << "fmPrepear1" << false;
+    QTest::newRow("fmReboot") << "fmReboot" << false;
+    QTest::newRow("fmOnExit") << "fmOnExit" << true;
+    QTest::newRow("fmInstall1") << "fmInstall1" << true;
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << true;
+}
+
+void TestFrame::iconOnlyWithASystemMenu()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, icon);
+    TPage* page = showPage(pages->page(form));
+    const QImage image = shot(page);
+    const QRect bar = page->frame()->captionRect();
+    // The small form of the icon: every second pixel of the large one.
+    const QImage small = QApplication::windowIcon()
+                             .pixmap(QSize(32, 32), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32)
+                             .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (qAlpha(small.pixel(x, y)) < 255)
+                continue;
+            ++opaque;
+            same += pixel(image, bar.left() + 2 + x, bar.top() + 1 + y) == small.pixelColor(x, y);
+        }
+    }
+    QVERIFY(opaque > 100);
+    QCOMPARE(same == opaque, icon);
+}
+
+void TestFrame::releaseOutsideDoesNothing_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("fmInstall2 close") << "fmInstall2" << "captionClose";
+    QTest::newRow("fmInstall2 minimise") << "fmInstall2" << "captionMinimize";
+    QTest::newRow("fmEnd close") << "fmEnd" << "captionClose";
+}
+
+void TestFrame::releaseOutsideDoesNothing()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, box);
+    TPage* page = showPage(pages->page(form));
+    auto* button = page->frame()->findChild<TCaptionButton*>(box);
+    QVERIFY(button);
+    QSignalSpy terminated(pages.get(), &PageRegistry::terminateRequested);
+    const QImage before = button->grab().toImage();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(8, 7));
+    QVERIFY(button->isDown());
+    // Held, the box looks pressed.
+    QVERIFY(button->grab().toImage() != before);
+    QTest::mouseMove(button, QPoint(-10, 7));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-10, 7));
+    QVERIFY(!button->isDown());
+    QTest::qWait(50);
+    QCOMPARE(visibleWindows(), QStringList{form});
+    QVERIFY(!page->isMinimized());
+    QCOMPARE(terminated.count(), 0);
+    QCOMPARE(button->grab().toImage(), before);
+}
+
+void TestFrame::closeBoxRunsThePageClose_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("answer"); // of the abort question, if it comes
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("terminates");
+    QTest::newRow("customer, No") << "fmInstall2" << "no" << QStringList{"fmInstall2"} << false;
+    QTest::newRow("customer, Yes") << "fmInstall2" << "yes" << QStringList{"fmExit"} << false;
+    QTest::newRow("destination, No") << "fmInstall4" << "no" << QStringList{"fmInstall4"} << false;
+    QTest::newRow("start, No") << "fmInstall1" << "no" << QStringList{"fmInstall1"} << false;
+    QTest::newRow("abort message") << "fmExit" << "" << QStringList{} << true;
+    QTest::newRow("finish") << "fmEnd" << "" << QStringList{} << true;
+}
+
+void TestFrame::closeBoxRunsThePageClose()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, after);
+    QFETCH(bool, terminates);
+    TPage* page = showPage(pages->page(form));
+    QSignalSpy terminated(pages.get(), &PageRegistry::terminateRequested);
+    bool asked = false;
+    if (!answer.isEmpty()) {
+        TfmOnExit* question = pages->fmOnExit();
+        answerModal(question, [&] {
+            asked = true;
+            QTest::mouseClick(answer == QLatin1String("yes") ? question->Button2 : question->Button1,
+                              Qt::LeftButton);
+        });
+    }
+    QTest::mouseClick(page->frame()->closeButton(), Qt::LeftButton);
+    QCOMPARE(asked, !answer.isEmpty());
+    QCOMPARE(visibleWindows(), after);
+    QCOMPARE(terminated.count(), terminates ? 1 : 0);
+}
+
+void TestFrame::minimizeBox()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    QTest::mouseClick(page->frame()->minimizeButton(), Qt::LeftButton);
+    QTRY_VERIFY(page->isMinimized());
+    page->showNormal();
+    QTRY_VERIFY(!page->isMinimized());
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall2"});
+}
+
+void TestFrame::systemMenu()
+{
+    struct Item {
+        const char* text;
+        bool enabled;
+    };
+    const QList<Item> withMinimize = {{"Восстановить", false}, {"Переместить", true}, {"Размер", false},
+                                      {"Свернуть", true},      {"Развернуть", false}, {"", false},
+                                      {"Закрыть\tAlt+F4", true}};
+    for (TPage* page : {pages->page(QStringLiteral("fmInstall3")), pages->page(QStringLiteral("fmOnExit"))}) {
+        QMenu* menu = page->frame()->systemMenu();
+        QVERIFY(menu);
+        QList<Item> want = withMinimize;
+        if (!page->frame()->minimizeButton())
+            want.removeAt(3);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), want.size());
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items.at(i)->text().remove(QLatin1Char('&')), QString::fromUtf8(want.at(i).text));
+            QCOMPARE(items.at(i)->isSeparator(), !*want.at(i).text);
+            if (!items.at(i)->isSeparator())
+                QCOMPARE(items.at(i)->isEnabled(), want.at(i).enabled);
+        }
+        // Close is the default item, drawn in bold.
+        QCOMPARE(menu->defaultAction(), items.last());
+    }
+}
+
+void TestFrame::altSpaceOpensTheSystemMenu()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    QMenu* menu = page->frame()->systemMenu();
+    QTest::keyClick(page, Qt::Key_Space, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    // Below the icon, at the client area's corner.
+    QCOMPARE(menu->pos(), page->mapToGlobal(QPoint(3, 22)));
+    menu->hide();
+
+    // Without a system menu, Alt+Space does nothing.
+    TPage* main = showPage(pages->fmPrepear1());
+    QVERIFY(!main->frame()->systemMenu());
+    QTest::keyClick(main, Qt::Key_Space, Qt::AltModifier);
+    QCOMPARE(visibleWindows(), QStringList({"fmInstall2", "fmPrepear1"}));
+}
+
+void TestFrame::keyboardMove()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    const QPoint start = page->pos();
+    QAction* move = page->frame()->systemMenu()->actions().at(1);
+    move->trigger();
+    QTest::keyClick(page->frame(), Qt::Key_Right);
+    QTest::keyClick(page->frame(), Qt::Key_Down);
+    QTest::keyClick(page->frame(), Qt::Key_Return);
+    QCOMPARE(page->pos(), start + QPoint(8, 8));
+    move->trigger();
+    QTest::keyClick(page->frame(), Qt::Key_Left);
+    QTest::keyClick(page->frame(), Qt::Key_Escape);
+    QCOMPARE(page->pos(), start + QPoint(8, 8));
+    // The keys reach the page's controls again.
+    QVERIFY(page->focusWidget() != page->frame());
+}
+
+void TestFrame::captionDragMovesTheWindow()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    const QPoint start = page->pos();
+    TWindowFrame* frame = page->frame();
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mouseMove(frame, QPoint(130, 30));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(130, 30));
+    QTRY_COMPARE(page->pos(), start + QPoint(30, 20));
+    // The place holds when the page is shown again.
+    page->Hide();
+    page->Show();
+    QCOMPARE(page->pos(), start + QPoint(30, 20));
+}
+
+void TestFrame::doubleClickDoesNothing()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    const QRect before = page->geometry();
+    QTest::mouseDClick(page->frame(), Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::qWait(50);
+    QCOMPARE(page->geometry(), before);
+    QCOMPARE(page->windowState(), Qt::WindowNoState);
+    QCOMPARE(visibleWindows(), QStringList{"fmInstall2"});
+}
+
+void TestFrame::modalWindowsAreTransient_data()
+{
+    QTest::addColumn<QString>("asker");
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("abort question") << "fmInstall4" << "fmOnExit";
+    QTest::newRow("disk-space dialog") << "fmInstall4" << "fmFreeSpace";
+    QTest::newRow("abort question over the start page") << "fmInstall1" << "fmOnExit";
+}
+
+void TestFrame::modalWindowsAreTransient()
+{
+    QFETCH(QString, asker);
+    QFETCH(QString, modal);
+    TPage* page = showPage(pages->page(asker));
+    TPage* dialog = pages->page(modal);
+    QWindow* owner = nullptr;
+    QPoint at;
+    answerModal(dialog, [&] {
+        owner = dialog->windowHandle()->transientParent();
+        at = dialog->pos();
+        requestClose(dialog);
+    });
+    if (modal == QLatin1String("fmOnExit"))
+        ConfirmAbort(page);
+    else
+        static_cast<TfmInstall4*>(page)->btnNextClick();
+    QCOMPARE(owner, page->windowHandle());
+    if (modal == QLatin1String("fmFreeSpace"))
+        QCOMPARE(at, QPoint(308, 214));
+}
+
+void TestFrame::fillingTheScreenIsRefused_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+}
+
+void TestFrame::fillingTheScreenIsRefused()
+{
+    QFETCH(Qt::WindowState, state);
+    TPage* page = showPage(pages->page(QStringLiteral("fmInstall3")));
+    const QRect before = page->geometry();
+    page->windowHandle()->setWindowState(state);
+    QTRY_COMPARE(page->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(page->geometry(), before);
+}
+
+void TestFrame::captionButtonsAreAccessible()
+{
+    TPage* page = showPage(pages->page(QStringLiteral("fmInstall5")));
+    const QList<QPair<TCaptionButton*, QString>> boxes = {{page->frame()->closeButton(), "Закрыть"},
+                                                          {page->frame()->minimizeButton(), "Свернуть"},
+                                                          {page->frame()->maximizeButton(), "Развернуть"}};
+    for (const auto& [box, name] : boxes) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->state().disabled, !box->isEnabled());
+    }
+    // Tab goes round the page's controls only.
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        QVERIFY(!(w->focusPolicy() & Qt::TabFocus) || page->client()->isAncestorOf(w));
+}
+
+BREVIX_TEST_MAIN(TestFrame)
+#include "tst_frame.moc"

@@ -1,0 +1,413 @@
+#include "widgets/TWindowFrame.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <qdrawutil.h>
+
+namespace {
+
+// Glyphs of the caption boxes, one string a row, '#' for a black pixel, in
+// the box's face; the pressed box shows them one pixel down and right.
+const char* const CloseGlyph[] = {
+    "##    ##", " ##  ## ", "  ####  ", "   ##   ", "  ####  ", " ##  ## ", "##    ##",
+};
+const char* const MinimizeGlyph[] = {"######", "######"};
+const char* const MaximizeGlyph[] = {
+    "#########", "#########", "#       #", "#       #", "#       #",
+    "#       #", "#       #", "#       #", "#########",
+};
+
+template <std::size_t Rows>
+void drawGlyph(QPainter& painter, const char* const (&rows)[Rows], QPoint at, const QColor& colour)
+{
+    for (std::size_t y = 0; y < Rows; ++y) {
+        for (int x = 0; rows[y][x]; ++x) {
+            if (rows[y][x] == '#')
+                painter.fillRect(QRect(at.x() + x, at.y() + int(y), 1, 1), colour);
+        }
+    }
+}
+
+// Where a glyph sits in an unpressed 16 × 14 box.
+QPoint glyphOrigin(TCaptionButton::Kind kind)
+{
+    switch (kind) {
+    case TCaptionButton::Kind::Close:
+        return {4, 3};
+    case TCaptionButton::Kind::Minimize:
+        return {4, 9};
+    case TCaptionButton::Kind::Maximize:
+        return {3, 2};
+    }
+    return {};
+}
+
+QString accessibleNameOf(TCaptionButton::Kind kind)
+{
+    switch (kind) {
+    case TCaptionButton::Kind::Close:
+        return QStringLiteral("Закрыть");
+    case TCaptionButton::Kind::Minimize:
+        return QStringLiteral("Свернуть");
+    case TCaptionButton::Kind::Maximize:
+        return QStringLiteral("Развернуть");
+    }
+    return {};
+}
+
+// The colour a given share of the way from one end of the gradient to the other.
+QColor blend(const QColor& from, const QColor& to, int step, int steps)
+{
+    if (steps <= 0)
+        return from;
+    auto mix = [&](int a, int b) { return a + ((b - a) * step + steps / 2) / steps; };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+constexpr int KeyboardMoveStep = 8;
+
+} // namespace
+
+TCaptionButton::TCaptionButton(Kind kind, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_kind(kind)
+{
+    setObjectName(kind == Kind::Close ? QStringLiteral("captionClose")
+                  : kind == Kind::Minimize ? QStringLiteral("captionMinimize")
+                                           : QStringLiteral("captionMaximize"));
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(accessibleNameOf(kind));
+    resize(sizeHint());
+}
+
+void TCaptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool pressed = isDown() && isEnabled();
+    qDrawWinButton(&painter, rect(), palette(), pressed, &palette().brush(QPalette::Button));
+    const QPoint at = glyphOrigin(m_kind) + (pressed ? QPoint(1, 1) : QPoint(0, 0));
+    auto draw = [&](QPoint origin, const QColor& colour) {
+        switch (m_kind) {
+        case Kind::Close:
+            drawGlyph(painter, CloseGlyph, origin, colour);
+            break;
+        case Kind::Minimize:
+            drawGlyph(painter, MinimizeGlyph, origin, colour);
+            break;
+        case Kind::Maximize:
+            drawGlyph(painter, MaximizeGlyph, origin, colour);
+            break;
+        }
+    };
+    if (isEnabled()) {
+        draw(at, palette().color(QPalette::Active, QPalette::ButtonText));
+    } else {
+        // A disabled glyph is engraved: white beneath, grey on top.
+        draw(at + QPoint(1, 1), palette().color(QPalette::Light));
+        draw(at, palette().color(QPalette::Dark));
+    }
+}
+
+TWindowFrame::TWindowFrame(QWidget* window, TCaptionButtons buttons)
+    : QWidget(window)
+    , m_buttons(buttons)
+{
+    setObjectName(QStringLiteral("frame"));
+    setFocusPolicy(Qt::NoFocus);
+
+    if (buttons != TCaptionButtons::None) {
+        m_close = new TCaptionButton(TCaptionButton::Kind::Close, this);
+        connect(m_close, &QAbstractButton::clicked, this, &TWindowFrame::closeRequested);
+    }
+    if (buttons == TCaptionButtons::CloseMinimize) {
+        m_minimize = new TCaptionButton(TCaptionButton::Kind::Minimize, this);
+        m_maximize = new TCaptionButton(TCaptionButton::Kind::Maximize, this);
+        // Every window is fixed-size: the box is there, but never works.
+        m_maximize->setEnabled(false);
+        connect(m_minimize, &QAbstractButton::clicked, this, &TWindowFrame::minimizeRequested);
+    }
+
+    if (hasSystemMenu()) {
+        m_menu = new QMenu(this);
+        m_menu->setObjectName(QStringLiteral("systemMenu"));
+        m_menu->addAction(QStringLiteral("&Восстановить"))->setEnabled(false);
+        connect(m_menu->addAction(QStringLiteral("&Переместить")), &QAction::triggered, this,
+                &TWindowFrame::startKeyboardMove);
+        m_menu->addAction(QStringLiteral("&Размер"))->setEnabled(false);
+        if (m_minimize) {
+            connect(m_menu->addAction(QStringLiteral("&Свернуть")), &QAction::triggered, this,
+                    &TWindowFrame::minimizeRequested);
+        }
+        m_menu->addAction(QStringLiteral("Р&азвернуть"))->setEnabled(false);
+        m_menu->addSeparator();
+        QAction* close = m_menu->addAction(QStringLiteral("&Закрыть\tAlt+F4"));
+        m_menu->setDefaultAction(close);
+        connect(close, &QAction::triggered, this, &TWindowFrame::closeRequested);
+
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &TWindowFrame::popupSystemMenu);
+    }
+    lower();
+}
+
+QRect TWindowFrame::captionRect() const
+{
+    return QRect(Border, Border, width() - 2 * Border, CaptionHeight);
+}
+
+QRect TWindowFrame::iconRect() const
+{
+    const QRect bar = captionRect();
+    return QRect(bar.left() + 2, bar.top() + 1, 16, 16);
+}
+
+int TWindowFrame::captionTextRight() const
+{
+    const QRect bar = captionRect();
+    // Right to left: close, 2 pixels apart, then maximise and minimise side by side.
+    int boxesLeft = bar.right() + 1;
+    if (m_close)
+        boxesLeft = bar.right() - 1 - 15;
+    if (m_minimize)
+        boxesLeft -= 2 + 16 + 16;
+    return boxesLeft - 3;
+}
+
+QString TWindowFrame::shownCaption() const
+{
+    const QRect bar = captionRect();
+    const int left = hasSystemMenu() ? iconRect().right() + 4 : bar.left() + 3;
+    // The bold caption is the page font drawn twice, one pixel apart.
+    const int room = captionTextRight() - left + 1 - 1;
+    const QFontMetrics metrics(window()->font());
+    const QString caption = window()->windowTitle();
+    if (metrics.horizontalAdvance(caption) <= room)
+        return caption;
+    // Cut as the classic caption is: as many characters as fit with three dots.
+    const QString dots = QStringLiteral("...");
+    QString cut = caption;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > room)
+        cut.chop(1);
+    return cut.isEmpty() && metrics.horizontalAdvance(dots) > room ? QString() : cut + dots;
+}
+
+void TWindowFrame::fitWindow()
+{
+    setGeometry(window()->rect());
+    layoutButtons();
+}
+
+void TWindowFrame::layoutButtons()
+{
+    const QRect bar = captionRect();
+    const int top = bar.top() + 2;
+    int right = bar.right() - 1;
+    if (m_close) {
+        m_close->move(right - 15, top);
+        right -= 16 + 2;
+    }
+    if (m_maximize) {
+        m_maximize->move(right - 15, top);
+        right -= 16;
+    }
+    if (m_minimize)
+        m_minimize->move(right - 15, top);
+}
+
+void TWindowFrame::resizeEvent(QResizeEvent* event)
+{
+    layoutButtons();
+    QWidget::resizeEvent(event);
+}
+
+void TWindowFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette colours = palette();
+    const int w = width();
+    const int h = height();
+    painter.fillRect(rect(), colours.color(QPalette::Button));
+
+    // The raised window edge: face and white at the top and left, dark grey
+    // and grey at the bottom and right, the outer line first.
+    painter.fillRect(QRect(0, 0, w - 1, 1), colours.color(QPalette::Midlight));
+    painter.fillRect(QRect(0, 0, 1, h - 1), colours.color(QPalette::Midlight));
+    painter.fillRect(QRect(1, 1, w - 3, 1), colours.color(QPalette::Light));
+    painter.fillRect(QRect(1, 1, 1, h - 3), colours.color(QPalette::Light));
+    painter.fillRect(QRect(0, h - 1, w, 1), colours.color(QPalette::Shadow));
+    painter.fillRect(QRect(w - 1, 0, 1, h), colours.color(QPalette::Shadow));
+    painter.fillRect(QRect(1, h - 2, w - 2, 1), colours.color(QPalette::Dark));
+    painter.fillRect(QRect(w - 2, 1, 1, h - 2), colours.color(QPalette::Dark));
+
+    // The caption bar, a column at a time so that a scaled screen shows each
+    // column as a block, as everything else.
+    const bool active = isActiveWindow();
+    const QColor left = active ? activeLeft() : inactiveLeft();
+    const QColor right = active ? activeRight() : inactiveRight();
+    const QRect bar = captionRect();
+    for (int x = 0; x < bar.width(); ++x)
+        painter.fillRect(QRect(bar.left() + x, bar.top(), 1, bar.height()), blend(left, right, x, bar.width() - 1));
+
+    int textLeft = bar.left() + 3;
+    if (hasSystemMenu()) {
+        const QImage icon = window()->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+        // The small form of the icon: every second pixel of the large one.
+        painter.drawImage(iconRect(), icon.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        textLeft = iconRect().right() + 4;
+    }
+    QFont font = window()->font();
+    painter.setFont(font);
+    painter.setPen(active ? QColor(Qt::white) : inactiveText());
+    const QRect text(textLeft, bar.top(), captionTextRight() - textLeft + 1, bar.height());
+    const QString caption = shownCaption();
+    painter.setClipRect(text.adjusted(0, 0, 1, 0));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(text.translated(1, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+void TWindowFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+void TWindowFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (m_keyboardMove) {
+        endKeyboardMove(true);
+        event->accept();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (!captionRect().contains(at)) {
+        event->accept();
+        return;
+    }
+    if (hasSystemMenu() && iconRect().contains(at) && event->button() == Qt::LeftButton) {
+        popupSystemMenu();
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    window()->activateWindow();
+    QWindow* handle = window()->windowHandle();
+    // The window manager or compositor moves the window where it can;
+    // elsewhere the frame follows the mouse itself.
+    if (!handle || !handle->startSystemMove()) {
+        m_dragging = true;
+        m_dragOffset = event->globalPosition().toPoint() - window()->pos();
+    }
+    event->accept();
+}
+
+void TWindowFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        window()->move(event->globalPosition().toPoint() - m_dragOffset);
+    event->accept();
+}
+
+void TWindowFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        m_dragging = false;
+    } else if (event->button() == Qt::RightButton && hasSystemMenu() &&
+               captionRect().contains(event->position().toPoint())) {
+        m_menu->popup(event->globalPosition().toPoint());
+    }
+    event->accept();
+}
+
+void TWindowFrame::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Every window is fixed-size: a double-click on the caption does nothing.
+    event->accept();
+}
+
+void TWindowFrame::popupSystemMenu()
+{
+    if (!m_menu)
+        return;
+    m_menu->popup(mapToGlobal(clientOrigin()));
+}
+
+void TWindowFrame::startKeyboardMove()
+{
+    // As the classic frame does: the arrow keys move the window, Enter keeps
+    // the new place and Esc takes it back.
+    m_keyboardMove = true;
+    m_moveStart = window()->pos();
+    m_focusBefore = window()->focusWidget();
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+    grabKeyboard();
+}
+
+void TWindowFrame::endKeyboardMove(bool keep)
+{
+    if (!m_keyboardMove)
+        return;
+    m_keyboardMove = false;
+    releaseKeyboard();
+    if (!keep)
+        window()->move(m_moveStart);
+    setFocusPolicy(Qt::NoFocus);
+    if (m_focusBefore)
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    else
+        clearFocus();
+}
+
+void TWindowFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_keyboardMove) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPoint step;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = {-KeyboardMoveStep, 0};
+        break;
+    case Qt::Key_Right:
+        step = {KeyboardMoveStep, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -KeyboardMoveStep};
+        break;
+    case Qt::Key_Down:
+        step = {0, KeyboardMoveStep};
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        endKeyboardMove(true);
+        break;
+    case Qt::Key_Escape:
+        endKeyboardMove(false);
+        break;
+    default:
+        break;
+    }
+    if (!step.isNull())
+        window()->move(window()->pos() + step);
+    event->accept();
+}
+
+void TWindowFrame::focusOutEvent(QFocusEvent* event)
+{
+    endKeyboardMove(true);
+    QWidget::focusOutEvent(event);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class QMenu;
+class QAction;
+
+// Which caption buttons a classic frame carries. A frame with buttons also
+// has the window icon and the system menu; one without has neither.
+enum class TCaptionButtons {
+    None,
+    Close,
+    CloseMinimize, // with a maximise box drawn disabled beside the minimise box
+};
+
+// One box of the caption bar: a classic bevelled 16 × 14 button that looks
+// pressed while held and acts on a release inside it. It takes no focus.
+class TCaptionButton final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Kind { Close, Minimize, Maximize };
+
+    TCaptionButton(Kind kind, QWidget* parent);
+
+    Kind kind() const { return m_kind; }
+    QSize sizeHint() const override { return {16, 14}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Kind m_kind;
+};
+
+// The classic window frame drawn by the program itself around a frameless
+// top-level window: a 3-pixel raised edge, an 18-pixel caption bar with the
+// colour gradient of the window's activation state, a 1-pixel line below it,
+// the caption buttons and the system menu. It covers the whole window and
+// lies beneath the client area, which starts at clientOrigin().
+class TWindowFrame final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Border = 3;
+    static constexpr int CaptionHeight = 18;
+    static constexpr QPoint clientOrigin() { return {Border, Border + CaptionHeight + 1}; }
+    // What the frame adds to the client size.
+    static constexpr QSize extent() { return {2 * Border, 2 * Border + CaptionHeight + 1}; }
+
+    TWindowFrame(QWidget* window, TCaptionButtons buttons);
+
+    // Covers the whole window, its caption boxes in place.
+    void fitWindow();
+
+    TCaptionButtons buttons() const { return m_buttons; }
+    bool hasSystemMenu() const { return m_buttons != TCaptionButtons::None; }
+    // The caption bar in the frame's (and the window's) coordinates.
+    QRect captionRect() const;
+    // The caption as drawn, shortened with an ellipsis where it is too long.
+    QString shownCaption() const;
+
+    TCaptionButton* closeButton() const { return m_close; }
+    TCaptionButton* minimizeButton() const { return m_minimize; }
+    TCaptionButton* maximizeButton() const { return m_maximize; }
+    // The system menu; null on a frame without one.
+    QMenu* systemMenu() const { return m_menu; }
+    // Opens the system menu below the window icon, as Alt+Space does.
+    void popupSystemMenu();
+
+    // Caption-bar colours.
+    static QColor activeLeft() { return {10, 36, 106}; }
+    static QColor activeRight() { return {166, 202, 240}; }
+    static QColor inactiveLeft() { return {128, 128, 128}; }
+    static QColor inactiveRight() { return {192, 192, 192}; }
+    static QColor inactiveText() { return {212, 208, 200}; }
+
+signals:
+    void closeRequested();
+    void minimizeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRect iconRect() const;
+    int captionTextRight() const;
+    void layoutButtons();
+    void startKeyboardMove();
+    void endKeyboardMove(bool keep);
+
+    const TCaptionButtons m_buttons;
+    TCaptionButton* m_close = nullptr;
+    TCaptionButton* m_minimize = nullptr;
+    TCaptionButton* m_maximize = nullptr;
+    QMenu* m_menu = nullptr;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    bool m_keyboardMove = false;
+    QPoint m_moveStart;
+    QPointer<QWidget> m_focusBefore;
+};
