@@ -1,8 +1,8 @@
 #!/bin/sh
 # Going back and forth keeps what the user did: typed text, the licence
 # choice, the chosen volume and folder, the tree's icons, and where the user
-# moved each window. Screen-centred windows are centred when first shown; the
-# disk-space dialog always comes up at its fixed place.
+# moved each window. Screen-centred windows are centred, frame and all, when
+# first shown; the disk-space dialog always comes up at its fixed place.
 . "$(dirname "$0")/lib.sh"
 
 step "starting the desktop"
@@ -18,7 +18,7 @@ expect_frame() {
 step "walking to the customer page"
 walk_to "$1" customer
 customer=$WIN
-expect_frame "$customer" $(((1024 - 596) / 2)) $(((768 - 407) / 2)) "the customer page"
+expect_frame "$customer" $(((1024 - 596 - FRAME_W) / 2)) $(((768 - 407 - FRAME_H) / 2)) "the customer page"
 
 step "moving the customer page and typing"
 move_window "$customer" 30 40
@@ -29,7 +29,7 @@ grab_steady "$customer" 185 137 248 70 "$shots/fields.png"
 step "Next to the licence page"
 walk_licence
 licence=$WIN
-expect_frame "$licence" $(((1024 - 596) / 2)) $(((768 - 407) / 2)) "the licence page, first shown,"
+expect_frame "$licence" $(((1024 - 596 - FRAME_W) / 2)) $(((768 - 407 - FRAME_H) / 2)) "the licence page, first shown,"
 grab_steady "$licence" 322 69 222 48 "$shots/summary-1.png"
 grab_steady "$licence" 184 326 14 36 "$shots/no-choice.png"
 press "$licence" $LICENCE_ACCEPT
@@ -117,13 +117,13 @@ expect_picture "$comp" $TREE_ROOT_ICON "$shots/icon.png" "the root's icon"
 
 step "the abort question, moved, comes back where it was left"
 ask_abort components "$comp" $BTN_CANCEL
-expect_frame "$WIN" $(((1024 - 365) / 2)) $(((768 - 94) / 2)) "the abort question, first shown,"
+expect_frame "$WIN" $(((1024 - 365 - FRAME_W) / 2)) $(((768 - 94 - FRAME_H) / 2)) "the abort question, first shown,"
 move_window "$WIN" 600 500
 answer_no components "$comp"
 ask_abort components "$comp" $BTN_CANCEL
 expect_frame "$WIN" 600 500 "the abort question, asked again,"
 answer_yes
-expect_frame "$WIN" $(((1024 - 365) / 2)) $(((768 - 141) / 2)) "the abort message"
+expect_frame "$WIN" $(((1024 - 365 - FRAME_W) / 2)) $(((768 - 141 - FRAME_H) / 2)) "the abort message"
 
 step "OK on the abort message"
 press "$WIN" $ABORTED_OK

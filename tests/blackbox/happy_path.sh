@@ -76,7 +76,7 @@ open_menu "$comp"
 menu=$WIN
 # Its top left is the click in the tree's client area (inside the tree's
 # 2-pixel edge) plus 5 and 23, from the window's outer corner.
-set -- $(frame_origin "$comp") $(client_origin "$menu")
+set -- $(frame_origin "$comp") $(window_origin "$menu")
 want_x=$(($1 + 225 - 2 + 5)) want_y=$(($2 + 23 - 2 + 23))
 dx=$(($3 - want_x)) dy=$(($4 - want_y))
 [ ${dx#-} -le 3 ] && [ ${dy#-} -le 3 ] || fail "the menu opened at $3, $4, not near $want_x, $want_y"

@@ -64,10 +64,19 @@ x_server_start() {
     fi
 }
 
-# wm_start: the window manager (BB_WINDOW_MANAGER, icewm unless told), up
-# once it owns the screen's WM selection.
+# The window manager the suite runs under: BB_WINDOW_MANAGER, icewm unless
+# the test says otherwise.
+BB_WINDOW_MANAGER=${BB_WINDOW_MANAGER:-icewm}
+
+# wm_start: the window manager, up once it owns the screen's WM selection.
 wm_start() {
-    ${BB_WINDOW_MANAGER:-icewm} >"$BB_TMP/wm.log" 2>&1 9>&- &
+    case $BB_WINDOW_MANAGER in
+    icewm) icewm >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
+    openbox) openbox --sm-disable >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
+    # Its settings in memory, so that it needs no settings daemon.
+    metacity) GSETTINGS_BACKEND=memory metacity --no-composite >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
+    *) fail "no window manager \"$BB_WINDOW_MANAGER\"" ;;
+    esac
     BB_WM=$!
     i=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
@@ -274,19 +283,44 @@ expect_only() {
     [ "$have" = "$want" ] || fail "expected only [$(echo $want)] shown, but [$(echo $have)] are"
 }
 
-client_size() {
+# The program draws each window's classic frame itself: the client area of
+# a page lies at (3, 22) in its window, which is 6 pixels wider and 25
+# taller than the client area.
+FRAME_LEFT=3 FRAME_TOP=22 FRAME_W=6 FRAME_H=25
+
+# window_size <id>: the size of the program's window, its own frame included.
+window_size() {
     xwininfo -id "$1" 2>/dev/null | awk '/^ +Width:/ { w = $2 } /^ +Height:/ { h = $2 } END { print w, h }'
+}
+
+# client_size <id>: the size of the page's client area.
+client_size() {
+    set -- $(window_size "$1")
+    [ $# -eq 2 ] && echo $(($1 - FRAME_W)) $(($2 - FRAME_H))
+}
+
+# window_origin <id>: screen position of the program's window.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
 }
 
 # client_origin <id>: screen position of the client area's top-left corner.
 client_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
+    set -- $(window_origin "$1")
+    echo $(($1 + FRAME_LEFT)) $(($2 + FRAME_TOP))
+}
+
+# frame_extents <id>: left, right, top and bottom of the frame the window
+# manager adds ("0 0 0 0" where it reports none).
+frame_extents() {
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | sed 's/,/ /g')
+    echo "${extents:-0 0 0 0}"
 }
 
 # frame_origin <id>: screen position of the window's outer top-left corner,
-# the client origin less the frame the window manager reports.
+# the window less any frame the window manager reports.
 frame_origin() {
-    set -- "$1" $(client_origin "$1") $(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+    set -- "$1" $(window_origin "$1") $(frame_extents "$1")
     echo $(($2 - $4)) $(($3 - $6))
 }
 
@@ -469,10 +503,11 @@ open_menu() {
     wait_popup
 }
 
-# choose_item <menu id> <item>: clicks an item of the open menu.
+# choose_item <menu id> <item>: clicks an item of the open menu (a popup,
+# which has no frame).
 choose_item() {
-    set -- "$1" $2
-    click_at "$1" "$2" "$3"
+    set -- $(window_origin "$1") $2
+    xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
     wait_no_popup
 }
 
