@@ -99,8 +99,11 @@ void TPage::Hide()
 void TPage::ShowModal(QWidget* owner)
 {
     place();
-    // Transient for the window that asks, so that the task bar shows one
-    // entry and the window manager keeps it above its owner.
+    // A dialog transient for the window that asks, so that the task bar
+    // shows one entry and the window manager keeps it above its owner (the
+    // system takes only dialogs for transient windows).
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (!windowHandle())
         create();
     QWindow* ownerWindow = owner && owner->window()->windowHandle() ? owner->window()->windowHandle() : nullptr;

@@ -274,11 +274,13 @@ void TWindowFrame::paintEvent(QPaintEvent*)
     painter.drawText(text.translated(1, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
-void TWindowFrame::changeEvent(QEvent* event)
+bool TWindowFrame::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    // The window passes its activation on to its children; the palette is
+    // the same either way, so nothing else repaints the caption bar.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void TWindowFrame::mousePressEvent(QMouseEvent* event)

@@ -313,8 +313,8 @@ client_origin() {
 # frame_extents <id>: left, right, top and bottom of the frame the window
 # manager adds ("0 0 0 0" where it reports none).
 frame_extents() {
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | sed 's/,/ /g')
-    echo "${extents:-0 0 0 0}"
+    set -- $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | sed 's/,/ /g')
+    [ $# -eq 4 ] && echo "$1 $2 $3 $4" || echo "0 0 0 0"
 }
 
 # frame_origin <id>: screen position of the window's outer top-left corner,
