@@ -136,8 +136,10 @@ step "starting the installed program at 200 %"
 export QT_SCALE_FACTOR=2
 program_start "$program"
 wait_window "Kerbolt" 10
-size=$(client_size "$WIN")
-[ "$size" = "756 240" ] || fail "the preparation window is $size at 200 %"
+# The whole window, the program's own frame included, twice over.
+twice="$((2 * (378 + FRAME_W))) $((2 * (120 + FRAME_H)))"
+size=$(window_size "$WIN")
+[ "$size" = "$twice" ] || fail "the preparation window is $size at 200 %"
 kill "$BB_CHILD"
 wait "$BB_CHILD" 2>/dev/null
 BB_CHILD=""
@@ -149,8 +151,8 @@ for variable in QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS; do
     export "$variable=1.5"
     program_start "$program"
     wait_window "Kerbolt" 10
-    size=$(client_size "$WIN")
-    [ "$size" = "756 240" ] || fail "the preparation window is $size with $variable=1.5"
+    size=$(window_size "$WIN")
+    [ "$size" = "$twice" ] || fail "the preparation window is $size with $variable=1.5"
     kill "$BB_CHILD"
     wait "$BB_CHILD" 2>/dev/null
     BB_CHILD=""
