@@ -1,0 +1,89 @@
+#!/bin/sh
+# Under a Wayland compositor (weston, headless): where Xwayland offers an X
+# display, the program runs through it, so that its windows can keep their
+# places; without one it runs natively, in its own frames, where the
+# compositor puts it. The compositor's scene graph shows what it shows.
+# (Headless weston takes no input from outside, so nothing is typed here.)
+. "$(dirname "$0")/lib.sh"
+
+BB_TMP=$(mktemp -d)
+export HOME="$BB_TMP/home" XDG_RUNTIME_DIR="$BB_TMP/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# As in a Wayland session, which the toolkit would otherwise run on natively.
+export XDG_SESSION_TYPE=wayland
+BB_WESTON=""
+stop() {
+    [ -n "${BB_CHILD:-}" ] && kill "$BB_CHILD" 2>/dev/null
+    [ -n "$BB_WESTON" ] && kill "$BB_WESTON" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$BB_TMP"
+}
+trap stop EXIT
+trap 'exit 1' HUP INT TERM
+
+step "starting weston with Xwayland"
+# Its X display is taken while no other suite's X server starts.
+exec 9>"${TMPDIR:-/tmp}/brevix-blackbox-xvfb.lock"
+flock 9
+weston --backend=headless-backend.so --socket=brevix --width=1024 --height=768 --debug --xwayland \
+    --idle-time=0 >"$BB_TMP/wm.log" 2>&1 9>&- &
+BB_WESTON=$!
+i=0
+until grep -q 'xserver listening on display' "$BB_TMP/wm.log"; do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "weston did not come up"
+    sleep 0.05
+done
+flock -u 9
+exec 9>&-
+x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$BB_TMP/wm.log" | head -n1)
+
+# scene: the compositor's scene graph.
+scene() {
+    WAYLAND_DISPLAY=brevix timeout 5 weston-debug scene-graph 2>/dev/null
+}
+
+# wait_view <pattern> <width> <height> [seconds]: a view whose description
+# matches the pattern, of that size, is on screen; sets VIEW_AT to its place.
+wait_view() {
+    limit=$(( ${4:-10} * 10 ))
+    i=0
+    while :; do
+        VIEW_AT=$(scene | awk -v pattern="$1" -v w="$2" -v h="$3" '
+            /View [0-9]+/ { found = ($0 ~ pattern) }
+            found && /position:/ {
+                gsub(/[(),]/, " "); x1 = $2; y1 = $3; x2 = $5; y2 = $6
+                if (x2 - x1 == w && y2 - y1 == h) { print x1, y1; exit }
+                found = 0
+            }')
+        [ -n "$VIEW_AT" ] && return
+        i=$((i + 1)); [ $i -gt $limit ] && fail "no view \"$1\" of $2 × $3 came up: $(scene | grep -A1 'View ' | tr '\n' ' ')"
+        sleep 0.1
+    done
+}
+
+step "with Xwayland at hand, the program runs through X"
+DISPLAY=$x_display WAYLAND_DISPLAY=brevix "$1" >"$BB_TMP/app.log" 2>&1 &
+BB_CHILD=$!
+i=0
+until info=$(DISPLAY=$x_display xwininfo -root -tree 2>/dev/null | grep '"Kerbolt"'); do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the preparation window did not come up on Xwayland"
+    sleep 0.05
+done
+# Its own frame and no other. (Weston's shell places X windows by its own
+# rule, so the centred place is not checked here; window managers on X and
+# compositors that honour an X window's place keep it.)
+echo "$info" | grep -q ' 384x145+' || fail "the preparation window on X is not 384 × 145: $info"
+kill "$BB_CHILD"; wait "$BB_CHILD" 2>/dev/null
+BB_CHILD=""
+
+step "without an X display, it runs on Wayland in its own frames"
+WAYLAND_DISPLAY=brevix "$1" >"$BB_TMP/app.log" 2>&1 &
+BB_CHILD=$!
+# The toplevel is the window the program draws, frame included, and no larger:
+# the toolkit adds no title bar of its own.
+wait_view "xdg_toplevel.*'Kerbolt'" 384 145 10
+wait_view "xdg_toplevel.*'Установка Telvaro Brevix 2000'" 602 432 10
+program_running || fail "the program ended"
+grep -q 'xcb' "$BB_TMP/app.log" && fail "the program tried X: $(cat "$BB_TMP/app.log")"
+echo "ok"
