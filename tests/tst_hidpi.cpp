@@ -7,6 +7,7 @@
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
+#include "widgets/TWindowFrame.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -135,6 +136,8 @@ private slots:
     void textScalesWithTheScreen();
     void disabledCaptionsEtched_data();
     void disabledCaptionsEtched();
+    void frameScalesAsAWhole_data();
+    void frameScalesAsAWhole();
 
 private:
     // The page shown as the program shows it, its timers held, drawn into
@@ -449,6 +452,50 @@ void TestHighDpi::disabledCaptionsEtched()
     QCOMPARE(widget->devicePixelRatio(), qreal(expectedRatio()));
     const QString fault = etchedCaptionFault(widget);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+void TestHighDpi::frameScalesAsAWhole_data()
+{
+    pageScalesAsAWhole_data();
+}
+
+void TestHighDpi::frameScalesAsAWhole()
+{
+    QFETCH(QString, form);
+    const int r = expectedRatio();
+    TPage* page = registry->page(form);
+    page->Show();
+    for (QTimer* timer : page->findChildren<QTimer*>())
+        timer->stop();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const QImage scaled = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(scaled.size(), page->size() * r);
+    // Edge, caption bar, caption, icon and boxes: each pixel of the frame is
+    // an r × r block of one colour.
+    const QRect client = page->client()->geometry();
+    for (int y = 0; y < page->height(); ++y) {
+        for (int x = 0; x < page->width(); ++x) {
+            if (client.contains(x, y))
+                continue;
+            const QRgb want = scaled.pixel(x * r, y * r);
+            for (int dy = 0; dy < r; ++dy) {
+                for (int dx = 0; dx < r; ++dx) {
+                    const QRgb got = scaled.pixel(x * r + dx, y * r + dy);
+                    if (got != want)
+                        QFAIL(qPrintable(QStringLiteral("frame pixel (%1, %2), device (+%3, +%4): #%5, not #%6")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(dx)
+                                             .arg(dy)
+                                             .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                                             .arg(want & 0xffffff, 6, 16, QLatin1Char('0'))));
+                }
+            }
+        }
+    }
+    // The caption bar's ends keep their colours.
+    const QRect bar = page->frame()->captionRect();
+    QCOMPARE(QColor(scaled.pixel(bar.left() * r, bar.top() * r)), TWindowFrame::activeLeft());
+    QCOMPARE(QColor(scaled.pixel(bar.right() * r + r - 1, bar.bottom() * r + r - 1)), TWindowFrame::activeRight());
 }
 
 int main(int argc, char** argv)

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -92,7 +91,28 @@ void TCaptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool pressed = isDown() && isEnabled();
-    qDrawWinButton(&painter, rect(), palette(), pressed, &palette().brush(QPalette::Button));
+    // The classic bevel, in whole pixels so that a scaled screen shows it in
+    // blocks: raised, white and face at the top left, dark grey and grey at
+    // the bottom right; pressed, the other way round.
+    const QPalette& colours = palette();
+    const int w = width();
+    const int h = height();
+    auto line = [&](int x, int y, int lw, int lh, QPalette::ColorRole role) {
+        painter.fillRect(QRect(x, y, lw, lh), colours.color(QPalette::Active, role));
+    };
+    painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Button));
+    const QPalette::ColorRole outerLight = pressed ? QPalette::Shadow : QPalette::Light;
+    const QPalette::ColorRole innerLight = pressed ? QPalette::Dark : QPalette::Midlight;
+    const QPalette::ColorRole outerDark = pressed ? QPalette::Light : QPalette::Shadow;
+    const QPalette::ColorRole innerDark = pressed ? QPalette::Midlight : QPalette::Dark;
+    line(0, h - 1, w, 1, outerDark);
+    line(w - 1, 0, 1, h, outerDark);
+    line(0, 0, w - 1, 1, outerLight);
+    line(0, 0, 1, h - 1, outerLight);
+    line(1, h - 2, w - 2, 1, innerDark);
+    line(w - 2, 1, 1, h - 2, innerDark);
+    line(1, 1, w - 3, 1, innerLight);
+    line(1, 1, 1, h - 3, innerLight);
     const QPoint at = glyphOrigin(m_kind) + (pressed ? QPoint(1, 1) : QPoint(0, 0));
     auto draw = [&](QPoint origin, const QColor& colour) {
         switch (m_kind) {
@@ -270,8 +290,11 @@ void TWindowFrame::paintEvent(QPaintEvent*)
     const QRect text(textLeft, bar.top(), captionTextRight() - textLeft + 1, bar.height());
     const QString caption = shownCaption();
     painter.setClipRect(text.adjusted(0, 0, 1, 0));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
-    painter.drawText(text.translated(1, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    // A whole-pixel baseline, so that a scaled screen shows the caption in blocks.
+    const QFontMetrics metrics(font);
+    const QPoint baseline(text.left(), text.top() + (text.height() - metrics.height()) / 2 + 1 + metrics.ascent());
+    painter.drawText(baseline, caption);
+    painter.drawText(baseline + QPoint(1, 0), caption);
 }
 
 bool TWindowFrame::event(QEvent* event)
