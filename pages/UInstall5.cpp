@@ -47,8 +47,9 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
         MenuIcons[i] = new TImage(client(), QStringLiteral("img%1").arg(i + 1), QRect(0, 0, 25, 17),
                                   QStringLiteral(":/menu/img%1.bmp").arg(i + 1));
         MenuIcons[i]->hide();
-        HighlightedMenuIcons[i] = new TImage(client(), QStringLiteral("img%1a").arg(i + 1), QRect(0, 0, 25, 17),
-                                             QStringLiteral(":/menu/img%1a.bmp").arg(i + 1));
+        HighlightedMenuIcons[i] =
+            new TImage(client(), QStringLiteral("img%1a").arg(i + 1), QRect(0, 0, 25, 17),
+                       QStringLiteral(":/menu/img%1a.bmp").arg(i + 1));
         HighlightedMenuIcons[i]->hide();
     }
 

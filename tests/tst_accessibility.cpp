@@ -328,7 +328,8 @@ void TestAccessibility::everyControlIsNamed()
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where + QStringLiteral(" has no name")));
             // A caption box shows a glyph; it is named after what it does.
             if (qobject_cast<TCaptionButton*>(widget))
-                QVERIFY2(QStringList({"Закрыть", "Свернуть", "Развернуть"}).contains(name), qPrintable(where));
+                QVERIFY2(QStringList({"Закрыть", "Свернуть", "Развернуть"}).contains(name),
+                         qPrintable(where));
             else if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 QCOMPARE(name, QString(button->text()).remove(QLatin1Char('&')));
         }

@@ -159,7 +159,8 @@ std::vector<Action> enabledActions(const PageRegistry& pages)
     TPage* input = inputPage(pages);
     if (!input || pages.Terminated())
         return actions;
-    for (const QPushButton* button : input->client()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    for (const QPushButton* button :
+         input->client()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
         if (button->isVisible() && button->isEnabled())
             actions.push_back({Kind::Click, button->objectName()});
     }

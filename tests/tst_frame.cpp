@@ -236,9 +236,12 @@ void TestFrame::releaseOutsideDoesNothing_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("box");
-    QTest::newRow("fmInstall2 close") << "fmInstall2" << "captionClose";
-    QTest::newRow("fmInstall2 minimise") << "fmInstall2" << "captionMinimize";
-    QTest::newRow("fmEnd close") << "fmEnd" << "captionClose";
+    QTest::newRow("fmInstall2 close") << "fmInstall2"
+                                      << "captionClose";
+    QTest::newRow("fmInstall2 minimise") << "fmInstall2"
+                                         << "captionMinimize";
+    QTest::newRow("fmEnd close") << "fmEnd"
+                                 << "captionClose";
 }
 
 void TestFrame::releaseOutsideDoesNothing()
@@ -270,12 +273,18 @@ void TestFrame::closeBoxRunsThePageClose_data()
     QTest::addColumn<QString>("answer"); // of the abort question, if it comes
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("terminates");
-    QTest::newRow("customer, No") << "fmInstall2" << "no" << QStringList{"fmInstall2"} << false;
-    QTest::newRow("customer, Yes") << "fmInstall2" << "yes" << QStringList{"fmExit"} << false;
-    QTest::newRow("destination, No") << "fmInstall4" << "no" << QStringList{"fmInstall4"} << false;
-    QTest::newRow("start, No") << "fmInstall1" << "no" << QStringList{"fmInstall1"} << false;
-    QTest::newRow("abort message") << "fmExit" << "" << QStringList{} << true;
-    QTest::newRow("finish") << "fmEnd" << "" << QStringList{} << true;
+    QTest::newRow("customer, No") << "fmInstall2"
+                                  << "no" << QStringList{"fmInstall2"} << false;
+    QTest::newRow("customer, Yes") << "fmInstall2"
+                                   << "yes" << QStringList{"fmExit"} << false;
+    QTest::newRow("destination, No") << "fmInstall4"
+                                     << "no" << QStringList{"fmInstall4"} << false;
+    QTest::newRow("start, No") << "fmInstall1"
+                               << "no" << QStringList{"fmInstall1"} << false;
+    QTest::newRow("abort message") << "fmExit"
+                                   << "" << QStringList{} << true;
+    QTest::newRow("finish") << "fmEnd"
+                            << "" << QStringList{} << true;
 }
 
 void TestFrame::closeBoxRunsThePageClose()
@@ -317,8 +326,8 @@ void TestFrame::systemMenu()
         const char* text;
         bool enabled;
     };
-    const QList<Item> withMinimize = {{"Восстановить", false}, {"Переместить", true}, {"Размер", false},
-                                      {"Свернуть", true},      {"Развернуть", false}, {"", false},
+    const QList<Item> withMinimize = {{"Восстановить", false},  {"Переместить", true}, {"Размер", false},
+                                      {"Свернуть", true},       {"Развернуть", false}, {"", false},
                                       {"Закрыть\tAlt+F4", true}};
     for (TPage* page : {pages->page(QStringLiteral("fmInstall3")), pages->page(QStringLiteral("fmOnExit"))}) {
         QMenu* menu = page->frame()->systemMenu();
@@ -404,9 +413,12 @@ void TestFrame::modalWindowsAreTransient_data()
 {
     QTest::addColumn<QString>("asker");
     QTest::addColumn<QString>("modal");
-    QTest::newRow("abort question") << "fmInstall4" << "fmOnExit";
-    QTest::newRow("disk-space dialog") << "fmInstall4" << "fmFreeSpace";
-    QTest::newRow("abort question over the start page") << "fmInstall1" << "fmOnExit";
+    QTest::newRow("abort question") << "fmInstall4"
+                                    << "fmOnExit";
+    QTest::newRow("disk-space dialog") << "fmInstall4"
+                                       << "fmFreeSpace";
+    QTest::newRow("abort question over the start page") << "fmInstall1"
+                                                        << "fmOnExit";
 }
 
 void TestFrame::modalWindowsAreTransient()

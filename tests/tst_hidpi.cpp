@@ -481,13 +481,14 @@ void TestHighDpi::frameScalesAsAWhole()
                 for (int dx = 0; dx < r; ++dx) {
                     const QRgb got = scaled.pixel(x * r + dx, y * r + dy);
                     if (got != want)
-                        QFAIL(qPrintable(QStringLiteral("frame pixel (%1, %2), device (+%3, +%4): #%5, not #%6")
-                                             .arg(x)
-                                             .arg(y)
-                                             .arg(dx)
-                                             .arg(dy)
-                                             .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
-                                             .arg(want & 0xffffff, 6, 16, QLatin1Char('0'))));
+                        QFAIL(
+                            qPrintable(QStringLiteral("frame pixel (%1, %2), device (+%3, +%4): #%5, not #%6")
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(dx)
+                                           .arg(dy)
+                                           .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                                           .arg(want & 0xffffff, 6, 16, QLatin1Char('0'))));
                 }
             }
         }
@@ -495,7 +496,8 @@ void TestHighDpi::frameScalesAsAWhole()
     // The caption bar's ends keep their colours.
     const QRect bar = page->frame()->captionRect();
     QCOMPARE(QColor(scaled.pixel(bar.left() * r, bar.top() * r)), TWindowFrame::activeLeft());
-    QCOMPARE(QColor(scaled.pixel(bar.right() * r + r - 1, bar.bottom() * r + r - 1)), TWindowFrame::activeRight());
+    QCOMPARE(QColor(scaled.pixel(bar.right() * r + r - 1, bar.bottom() * r + r - 1)),
+             TWindowFrame::activeRight());
 }
 
 int main(int argc, char** argv)

@@ -192,9 +192,9 @@ void TestShell::pageTable()
     const Qt::WindowFlags flags = page->windowFlags();
     // No hint that would bring back a frame of the window manager's own.
     QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
-    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                Qt::WindowFullscreenButtonHint})
+    for (Qt::WindowType hint :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+          Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowFullscreenButtonHint})
         QVERIFY(!flags.testFlag(hint));
     // The caption boxes, right to left: close, a disabled maximise box beside
     // the minimise box; a frame without a close box has no system menu.

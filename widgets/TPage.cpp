@@ -106,7 +106,8 @@ void TPage::ShowModal(QWidget* owner)
         setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (!windowHandle())
         create();
-    QWindow* ownerWindow = owner && owner->window()->windowHandle() ? owner->window()->windowHandle() : nullptr;
+    QWindow* ownerWindow =
+        owner && owner->window()->windowHandle() ? owner->window()->windowHandle() : nullptr;
     windowHandle()->setTransientParent(ownerWindow);
     exec();
     // The owner takes the keyboard back, as it would from a window manager.

@@ -79,7 +79,7 @@ TCaptionButton::TCaptionButton(Kind kind, QWidget* parent)
     : QAbstractButton(parent)
     , m_kind(kind)
 {
-    setObjectName(kind == Kind::Close ? QStringLiteral("captionClose")
+    setObjectName(kind == Kind::Close      ? QStringLiteral("captionClose")
                   : kind == Kind::Minimize ? QStringLiteral("captionMinimize")
                                            : QStringLiteral("captionMaximize"));
     setFocusPolicy(Qt::NoFocus);
@@ -275,7 +275,8 @@ void TWindowFrame::paintEvent(QPaintEvent*)
     const QColor right = active ? activeRight() : inactiveRight();
     const QRect bar = captionRect();
     for (int x = 0; x < bar.width(); ++x)
-        painter.fillRect(QRect(bar.left() + x, bar.top(), 1, bar.height()), blend(left, right, x, bar.width() - 1));
+        painter.fillRect(QRect(bar.left() + x, bar.top(), 1, bar.height()),
+                         blend(left, right, x, bar.width() - 1));
 
     int textLeft = bar.left() + 3;
     if (hasSystemMenu()) {
@@ -292,7 +293,8 @@ void TWindowFrame::paintEvent(QPaintEvent*)
     painter.setClipRect(text.adjusted(0, 0, 1, 0));
     // A whole-pixel baseline, so that a scaled screen shows the caption in blocks.
     const QFontMetrics metrics(font);
-    const QPoint baseline(text.left(), text.top() + (text.height() - metrics.height()) / 2 + 1 + metrics.ascent());
+    const QPoint baseline(text.left(),
+                          text.top() + (text.height() - metrics.height()) / 2 + 1 + metrics.ascent());
     painter.drawText(baseline, caption);
     painter.drawText(baseline + QPoint(1, 0), caption);
 }
