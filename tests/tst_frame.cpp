@@ -153,6 +153,9 @@ void TestFrame::pageUnderAQuestionShowsInactive()
     QImage under;
     QImage question;
     answerModal(pages->fmOnExit(), [&] {
+        // The question is modal at once; it takes the activation a moment later.
+        if (!QTest::qWaitFor([&] { return pages->fmOnExit()->isActiveWindow(); }))
+            qWarning("the question did not become active");
         under = shot(customer);
         question = shot(pages->fmOnExit());
         QTest::mouseClick(pages->fmOnExit()->Button1, Qt::LeftButton);
@@ -298,7 +301,7 @@ void TestFrame::closeBoxRunsThePageClose()
     bool asked = false;
     if (!answer.isEmpty()) {
         TfmOnExit* question = pages->fmOnExit();
-        answerModal(question, [&] {
+        answerModal(question, [&, question] {
             asked = true;
             QTest::mouseClick(answer == QLatin1String("yes") ? question->Button2 : question->Button1,
                               Qt::LeftButton);
