@@ -2,7 +2,8 @@
 # The window frame is the program's own under every window manager: the
 # window manager adds no decoration, the frame looks exactly as in the
 # gallery, a caption drag moves the page, the page under the abort question
-# shows inactive, the question has no task-bar entry of its own, the screen
+# shows inactive, the question has no task-bar entry of its own, the minimise
+# box and the task bar hide and restore the page, the screen
 # cannot be filled, and the restart question takes the close keystroke.
 . "$(dirname "$0")/lib.sh"
 
@@ -165,6 +166,26 @@ for request in fullscreen maximized_vert,maximized_horz; do
     done
 done
 expect_only customer
+
+step "the minimise box hides the page, the task bar brings it back as it was"
+set -- $(window_origin "$customer") $(window_size "$customer")
+before="$1 $2"
+# Right to left: close, 2 pixels, maximise, minimise; each box 16 wide.
+xdotool mousemove $(($1 + $3 - 3 - 2 - 16 - 2 - 16 - 8)) $(($2 + 3 + 2 + 7)) click 1
+i=0
+while is_viewable "$customer"; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the minimise box did not minimise the page"
+    sleep 0.05
+done
+xdotool windowactivate "$customer" 2>/dev/null
+i=0
+until is_viewable "$customer"; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the page did not come back from the task bar"
+    sleep 0.05
+done
+[ "$(window_origin "$customer")" = "$before" ] || fail "the page came back at $(window_origin "$customer"), not $before"
+expect_only customer
+expect_frame_like_gallery "$customer" fmInstall2
 
 step "on to the restart question"
 WIN=$customer
