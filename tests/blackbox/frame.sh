@@ -3,8 +3,8 @@
 # window manager adds no decoration, the frame looks exactly as in the
 # gallery, a caption drag moves the page, the page under the abort question
 # shows inactive, the question has no task-bar entry of its own, the minimise
-# box and the task bar hide and restore the page, the screen
-# cannot be filled, and the restart question takes the close keystroke.
+# box and the task bar hide and restore the page, the screen cannot be
+# filled, and the restart question takes the close keystroke.
 . "$(dirname "$0")/lib.sh"
 
 gallery=$(cd "$(dirname "$0")/../../screenshots" && pwd)
