@@ -75,6 +75,13 @@ wm_start() {
     openbox) openbox --sm-disable >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
     # Its settings in memory, so that it needs no settings daemon.
     metacity) GSETTINGS_BACKEND=memory metacity --no-composite >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
+    # Its settings come over a session bus of its own, which the program
+    # never sees.
+    xfwm4)
+        set -- $(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 9>&-)
+        BB_WM_BUS=$2
+        DBUS_SESSION_BUS_ADDRESS=$1 xfwm4 --compositor=off --sm-client-disable >"$BB_TMP/wm.log" 2>&1 9>&- &
+        ;;
     *) fail "no window manager \"$BB_WINDOW_MANAGER\"" ;;
     esac
     BB_WM=$!
@@ -85,6 +92,8 @@ wm_start() {
             echo "the window manager did not come up, starting it again:" >&2
             cat "$BB_TMP/wm.log" >&2
             kill "$BB_WM" 2>/dev/null; wait "$BB_WM" 2>/dev/null
+            [ -n "${BB_WM_BUS:-}" ] && kill "$BB_WM_BUS" 2>/dev/null
+            BB_WM_BUS=""
             return 1
         fi
         sleep 0.05
@@ -138,6 +147,7 @@ desktop_start() {
 desktop_stop() {
     [ -n "${BB_CHILD:-}" ] && kill "$BB_CHILD" 2>/dev/null
     [ -n "${BB_WM:-}" ] && kill "$BB_WM" 2>/dev/null
+    [ -n "${BB_WM_BUS:-}" ] && kill "$BB_WM_BUS" 2>/dev/null
     [ -n "${BB_XVFB:-}" ] && kill "$BB_XVFB" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$BB_TMP"
