@@ -57,6 +57,7 @@ private slots:
     void minimizeBox();
     void systemMenu();
     void altSpaceOpensTheSystemMenu();
+    void iconAndRightClickOpenTheSystemMenu();
     void keyboardMove();
     void captionDragMovesTheWindow();
     void doubleClickDoesNothing();
@@ -366,6 +367,26 @@ void TestFrame::altSpaceOpensTheSystemMenu()
     QVERIFY(!main->frame()->systemMenu());
     QTest::keyClick(main, Qt::Key_Space, Qt::AltModifier);
     QCOMPARE(visibleWindows(), QStringList({"fmInstall2", "fmPrepear1"}));
+}
+
+void TestFrame::iconAndRightClickOpenTheSystemMenu()
+{
+    TPage* page = showPage(pages->fmInstall2());
+    QMenu* menu = page->frame()->systemMenu();
+    QTest::mousePress(page->frame(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), page->mapToGlobal(QPoint(3, 22)));
+    menu->hide();
+    QTest::mouseClick(page->frame(), Qt::RightButton, {}, QPoint(200, 12));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), page->mapToGlobal(QPoint(200, 12)));
+    menu->hide();
+    // Neither on the main window, which has no system menu.
+    TPage* main = showPage(pages->fmPrepear1());
+    QTest::mouseClick(main->frame(), Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseClick(main->frame(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::qWait(20);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestFrame::keyboardMove()
