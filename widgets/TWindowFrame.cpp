@@ -1,13 +1,11 @@
 #include "widgets/TWindowFrame.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
