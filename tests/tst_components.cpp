@@ -768,10 +768,15 @@ void TestComponents::menuAtScreenEdgesKeepsClearOfPointer()
     QCOMPARE(menu->ItemAt(menu->mapFromGlobal(pointer)), -1);
     QCOMPARE(menu->Highlighted(), -1);
 
-    // A second click where the first was, as of a double click, closes the
-    // menu and changes nothing.
+    // A second click where the first was, as of a double click, changes
+    // nothing. Outside the menu it closes the menu; where the menu opens at
+    // its point, the classic frame puts the first click one pixel inside the
+    // menu's top edge, on no item, and the menu stays.
+    const bool onTheMenu = menu->rect().contains(menu->mapFromGlobal(pointer));
+    QCOMPARE(onTheMenu, fitsBelow && fitsRight);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(pointer));
-    QVERIFY(!menu->isVisible());
+    QCOMPARE(menu->isVisible(), onTheMenu);
+    menu->hide();
     QCOMPARE(images(), initialImages());
 }
 

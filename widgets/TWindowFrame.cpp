@@ -156,6 +156,7 @@ TWindowFrame::TWindowFrame(QWidget* window, TCaptionButtons buttons)
     if (hasSystemMenu()) {
         m_menu = new QMenu(this);
         m_menu->setObjectName(QStringLiteral("systemMenu"));
+        m_menu->setAccessibleName(QStringLiteral("Системное меню"));
         m_menu->addAction(QStringLiteral("&Восстановить"))->setEnabled(false);
         connect(m_menu->addAction(QStringLiteral("&Переместить")), &QAction::triggered, this,
                 &TWindowFrame::startKeyboardMove);
