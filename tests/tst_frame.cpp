@@ -191,7 +191,7 @@ void TestFrame::captionCutWithAnEllipsis()
     QVERIFY(window.windowTitle().startsWith(shown.chopped(3)));
     // The caption ends before the first caption box.
     const QFontMetrics metrics(window.font());
-    const int textLeft = 3 + 2 + 16 + 4;
+    const int textLeft = 3 + 2 + 16 + 3; // edge, margin, icon, gap
     QVERIFY(textLeft + metrics.horizontalAdvance(shown) + 1 <= frame->minimizeButton()->x() - 2);
 
     window.setWindowTitle(QStringLiteral("Кратко"));
@@ -216,12 +216,12 @@ void TestFrame::iconOnlyWithASystemMenu()
     TPage* page = showPage(pages->page(form));
     const QImage image = shot(page);
     const QRect bar = page->frame()->captionRect();
-    // The small form of the icon: every second pixel of the large one.
+    // The icon's own 16-pixel drawing.
     const QImage small = QApplication::windowIcon()
-                             .pixmap(QSize(32, 32), 1.0)
+                             .pixmap(QSize(16, 16), 1.0)
                              .toImage()
-                             .convertToFormat(QImage::Format_ARGB32)
-                             .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(small.size(), QSize(16, 16));
     int opaque = 0;
     int same = 0;
     for (int y = 0; y < 16; ++y) {

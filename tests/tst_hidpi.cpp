@@ -452,6 +452,7 @@ void TestHighDpi::disabledCaptionsEtched()
     QCOMPARE(widget->devicePixelRatio(), qreal(expectedRatio()));
     const QString fault = etchedCaptionFault(widget);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
 
 void TestHighDpi::frameScalesAsAWhole_data()
 {

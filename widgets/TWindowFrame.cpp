@@ -279,9 +279,8 @@ void TWindowFrame::paintEvent(QPaintEvent*)
 
     int textLeft = bar.left() + 3;
     if (hasSystemMenu()) {
-        const QImage icon = window()->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
-        // The small form of the icon: every second pixel of the large one.
-        painter.drawImage(iconRect(), icon.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        // The icon's own 16-pixel drawing, enlarged pixel for pixel on a scaled screen.
+        painter.drawImage(iconRect(), window()->windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
         textLeft = iconRect().right() + 4;
     }
     QFont font = window()->font();
