@@ -30,7 +30,7 @@ PageRegistry::PageRegistry(Creation creation)
     m_fmPrepear1 = create<TfmPrepear1>(0);
 
     connect(&m_title, &ApplicationTitle::changed, this, [this](const QString& text) {
-        for (TPage* page : m_pages) {
+        for (Page* page : m_pages) {
             if (page)
                 page->setWindowIconText(text);
         }
@@ -92,9 +92,9 @@ PageRegistry::~PageRegistry()
         it->reset();
 }
 
-TPage* PageRegistry::page(QStringView formName) const
+Page* PageRegistry::page(QStringView formName) const
 {
-    for (TPage* page : pages()) {
+    for (Page* page : pages()) {
         if (page && page->formName() == formName)
             return page;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ApplicationTitle.h"
+#include "pages/Page.h"
 
 #include <QObject>
 #include <QStringView>
@@ -8,7 +9,6 @@
 #include <array>
 #include <memory>
 
-class TPage;
 class TfmPrepear1;
 class TfmOnExit;
 class TfmExit;
@@ -56,8 +56,8 @@ public:
     TfmFreeSpace* fmFreeSpace() const { return complete().m_fmFreeSpace; }
 
     // The pages in creation order; the first is the main window.
-    const std::array<TPage*, PageCount>& pages() const { return complete().m_pages; }
-    TPage* page(QStringView formName) const;
+    const std::array<Page*, PageCount>& pages() const { return complete().m_pages; }
+    Page* page(QStringView formName) const;
 
     // Whether the pages after the main window exist yet, without making them.
     bool Complete() const { return m_pages.back() != nullptr; }
@@ -83,8 +83,8 @@ private:
     const PageRegistry& complete() const;
 
     ApplicationTitle m_title;
-    std::array<std::unique_ptr<TPage>, PageCount> m_owned;
-    std::array<TPage*, PageCount> m_pages{};
+    std::array<std::unique_ptr<Page>, PageCount> m_owned;
+    std::array<Page*, PageCount> m_pages{};
     TfmPrepear1* m_fmPrepear1 = nullptr;
     TfmOnExit* m_fmOnExit = nullptr;
     TfmExit* m_fmExit = nullptr;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 TfmEnd::TfmEnd(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmEnd"), QStringLiteral("Установка Telvaro Brevix 2000"),
-                       QSize(298, 92), TFrameStyle::DialogClose})
+    : Page(registry, {QStringLiteral("fmEnd"), QStringLiteral("Установка Telvaro Brevix 2000"),
+                      QSize(298, 92), TFrameStyle::DialogClose})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 305, 97),
                         QStringLiteral(":/pictures/fmEnd.bmp"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class TImage;
 
 // The finish window; its OK and its close box end the program.
-class TfmEnd final : public TPage {
+class TfmEnd final : public Page {
     Q_OBJECT
 
 public:

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 TfmExit::TfmExit(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmExit"), QStringLiteral("Telvaro Brevix 2000: отмена установки"),
-                       QSize(365, 141), TFrameStyle::SingleCloseOnly})
+    : Page(registry, {QStringLiteral("fmExit"), QStringLiteral("Telvaro Brevix 2000: отмена установки"),
+                      QSize(365, 141), TFrameStyle::SingleCloseOnly})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(12, 10, 309, 79),
                         QStringLiteral(":/pictures/fmExit.bmp"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class TImage;
 
 // The abort message; its OK and its close box end the program.
-class TfmExit final : public TPage {
+class TfmExit final : public Page {
     Q_OBJECT
 
 public:

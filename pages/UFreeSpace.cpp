@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 TfmFreeSpace::TfmFreeSpace(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmFreeSpace"), QStringLiteral("Недостаточно места на диске"),
-                       QSize(426, 251), TFrameStyle::DialogClose, TPlacement::Fixed, QPoint(308, 214)})
+    : Page(registry, {QStringLiteral("fmFreeSpace"), QStringLiteral("Недостаточно места на диске"),
+                      QSize(426, 251), TFrameStyle::DialogClose, TPlacement::Fixed, QPoint(308, 214)})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 425, 249),
                         QStringLiteral(":/pictures/fmFreeSpace.bmp"));

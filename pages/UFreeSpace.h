@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class TImage;
 class TListView;
 
 // The disk-space dialog, shown modally by the destination page.
-class TfmFreeSpace final : public TPage {
+class TfmFreeSpace final : public Page {
     Q_OBJECT
 
 public:

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 TfmInstall1::TfmInstall1(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmInstall1"), QStringLiteral("Установка Telvaro Brevix 2000"),
-                       QSize(596, 407), TFrameStyle::SingleCloseMinimize})
+    : Page(registry, {QStringLiteral("fmInstall1"), QStringLiteral("Установка Telvaro Brevix 2000"),
+                      QSize(596, 407), TFrameStyle::SingleCloseMinimize})
 {
     imgInstall1 = new TImage(client(), QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
                              QStringLiteral(":/pictures/fmInstall1.bmp"));

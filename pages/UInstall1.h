@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class QTimer;
 class TImage;
 
 // The start page: shown for three seconds, then the customer page follows.
-class TfmInstall1 final : public TPage {
+class TfmInstall1 final : public Page {
     Q_OBJECT
 
 public:

@@ -12,8 +12,8 @@
 #include <QPushButton>
 
 TfmInstall2::TfmInstall2(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmInstall2"), QStringLiteral("Вас приветствует Telvaro Brevix 2000"),
-                       QSize(596, 407), TFrameStyle::SingleCloseMinimize})
+    : Page(registry, {QStringLiteral("fmInstall2"), QStringLiteral("Вас приветствует Telvaro Brevix 2000"),
+                      QSize(596, 407), TFrameStyle::SingleCloseMinimize})
 {
     imgInstall2 = new TImage(client(), QStringLiteral("imgInstall2"), QRect(-1, 0, 595, 377),
                              QStringLiteral(":/pictures/fmInstall2.bmp"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class TEdit;
@@ -8,7 +8,7 @@ class TImage;
 
 // The customer information page: name, initials and organisation, carried
 // to the licence page by Next.
-class TfmInstall2 final : public TPage {
+class TfmInstall2 final : public Page {
     Q_OBJECT
 
 public:

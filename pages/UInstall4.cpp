@@ -15,8 +15,8 @@
 #include <QPushButton>
 
 TfmInstall4::TfmInstall4(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmInstall4"), QStringLiteral("Размещение Telvaro Brevix 2000"),
-                       QSize(595, 408), TFrameStyle::SingleCloseMinimize})
+    : Page(registry, {QStringLiteral("fmInstall4"), QStringLiteral("Размещение Telvaro Brevix 2000"),
+                      QSize(595, 408), TFrameStyle::SingleCloseMinimize})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 593, 377),
                         QStringLiteral(":/pictures/fmInstall4.bmp"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class QTreeWidgetItem;
@@ -10,7 +10,7 @@ class TListView;
 
 // The destination page: the installation folder and the table of volumes.
 // Next refuses the volume that lacks room by showing the disk-space dialog.
-class TfmInstall4 final : public TPage {
+class TfmInstall4 final : public Page {
     Q_OBJECT
 
 public:

@@ -22,8 +22,8 @@
 #include <algorithm>
 
 TfmInstall5::TfmInstall5(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
-                       QSize(594, 408), TFrameStyle::SingleCloseMinimize})
+    : Page(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
+                      QSize(594, 408), TFrameStyle::SingleCloseMinimize})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
                         QStringLiteral(":/pictures/fmInstall5.bmp"));

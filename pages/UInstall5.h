@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ class TTreeView;
 // The component page: the tree of the suite's components with their
 // install-state images, the description of the node last selected, and the
 // menu that sets a node's (or a branch's) install state.
-class TfmInstall5 final : public TPage {
+class TfmInstall5 final : public Page {
     Q_OBJECT
 
 public:

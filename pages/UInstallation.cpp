@@ -12,8 +12,8 @@
 #include <QTimer>
 
 TfmInstall::TfmInstall(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmInstall"), QStringLiteral("Установка Telvaro Brevix 2000"),
-                       QSize(370, 118), TFrameStyle::SingleCloseMinimize})
+    : Page(registry, {QStringLiteral("fmInstall"), QStringLiteral("Установка Telvaro Brevix 2000"),
+                      QSize(370, 118), TFrameStyle::SingleCloseMinimize})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 369, 121),
                         QStringLiteral(":/pictures/fmInstall.bmp"));
@@ -43,7 +43,7 @@ void TfmInstall::FormCreate()
 void TfmInstall::FormShow()
 {
     Timer1->start();
-    TPage::FormShow();
+    Page::FormShow();
 }
 
 void TfmInstall::Timer1Timer()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class QTimer;
@@ -10,7 +10,7 @@ class TProgressBar;
 
 // The progress window: its bar fills twice from a 100 ms timer, and then the
 // restart question follows.
-class TfmInstall final : public TPage {
+class TfmInstall final : public Page {
     Q_OBJECT
 
 public:

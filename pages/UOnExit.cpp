@@ -9,8 +9,8 @@
 #include <QTimer>
 
 TfmOnExit::TfmOnExit(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmOnExit"), QStringLiteral("Прерывание установки Telvaro Brevix 2000"),
-                       QSize(365, 94), TFrameStyle::SingleCloseOnly})
+    : Page(registry, {QStringLiteral("fmOnExit"), QStringLiteral("Прерывание установки Telvaro Brevix 2000"),
+                      QSize(365, 94), TFrameStyle::SingleCloseOnly})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(13, 9, 329, 41),
                         QStringLiteral(":/pictures/fmOnExit.bmp"));
@@ -39,7 +39,7 @@ void TfmOnExit::Button2Click()
     Close();
 }
 
-bool ConfirmAbort(TPage* page)
+bool ConfirmAbort(Page* page)
 {
     TfmOnExit* question = page->registry().fmOnExit();
     // Only the Yes button aborts; any other way of closing the question is No.
@@ -52,7 +52,7 @@ bool ConfirmAbort(TPage* page)
     return !question->AbortConfirmed;
 }
 
-bool ConfirmAbortPaused(TPage* page, QTimer* timer)
+bool ConfirmAbortPaused(Page* page, QTimer* timer)
 {
     timer->stop();
     const bool goOn = ConfirmAbort(page);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class QTimer;
 class TImage;
 
 // The abort question, shown modally by ConfirmAbort.
-class TfmOnExit final : public TPage {
+class TfmOnExit final : public Page {
     Q_OBJECT
 
 public:
@@ -27,8 +27,8 @@ public:
 
 // Asks whether to abort the setup. On Yes hides the asking page and shows the
 // abort message. Returns whether the setup goes on.
-bool ConfirmAbort(TPage* page);
+bool ConfirmAbort(Page* page);
 
 // How a timed page asks: its timer stands still while the question is open
 // and runs again, with a full interval, only if the setup goes on.
-bool ConfirmAbortPaused(TPage* page, QTimer* timer);
+bool ConfirmAbortPaused(Page* page, QTimer* timer);

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 TfmReboot::TfmReboot(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmReboot"), QStringLiteral("Сообщение программы установки"),
-                       QSize(397, 178), TFrameStyle::DialogNoSystemMenu})
+    : Page(registry, {QStringLiteral("fmReboot"), QStringLiteral("Сообщение программы установки"),
+                      QSize(397, 178), TFrameStyle::DialogNoSystemMenu})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, -2, 393, 177),
                         QStringLiteral(":/pictures/fmReboot.bmp"));

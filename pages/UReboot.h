@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class TImage;
 
 // The restart question. Whatever the answer, nothing is restarted and the
 // finish window follows.
-class TfmReboot final : public TPage {
+class TfmReboot final : public Page {
     Q_OBJECT
 
 public:

@@ -41,9 +41,9 @@ QString LicenceText()
 }
 
 TfmInstall3::TfmInstall3(PageRegistry& registry)
-    : TPage(registry,
-            {QStringLiteral("fmInstall3"), QStringLiteral("Лицензионное соглашение Telvaro Brevix 2000"),
-             QSize(596, 407), TFrameStyle::SingleCloseMinimize})
+    : Page(registry,
+           {QStringLiteral("fmInstall3"), QStringLiteral("Лицензионное соглашение Telvaro Brevix 2000"),
+            QSize(596, 407), TFrameStyle::SingleCloseMinimize})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 593, 374),
                         QStringLiteral(":/pictures/fmInstall3.bmp"));

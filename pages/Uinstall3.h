@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class QRadioButton;
@@ -10,7 +10,7 @@ class TMemo;
 
 // The licence page: the customer summary, the licence agreement and the
 // choice to accept it or to decline and leave.
-class TfmInstall3 final : public TPage {
+class TfmInstall3 final : public Page {
     Q_OBJECT
 
 public:

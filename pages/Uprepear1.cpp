@@ -11,13 +11,13 @@
 #include <QTimer>
 
 TfmPrepear1::TfmPrepear1(PageRegistry& registry)
-    : TPage(registry, {QStringLiteral("fmPrepear1"),
-                       QStringLiteral("Kerbolt"),
-                       QSize(378, 120),
-                       TFrameStyle::DialogNoSystemMenu,
-                       TPlacement::ScreenCenter,
-                       {},
-                       false})
+    : Page(registry, {QStringLiteral("fmPrepear1"),
+                      QStringLiteral("Kerbolt"),
+                      QSize(378, 120),
+                      TFrameStyle::DialogNoSystemMenu,
+                      TPlacement::ScreenCenter,
+                      {},
+                      TPageIcon::None})
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(5, 15, 41, 49),
                         QStringLiteral(":/pictures/fmPrepear1.bmp"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TPage.h"
+#include "pages/Page.h"
 
 class QPushButton;
 class QTimer;
@@ -9,7 +9,7 @@ class TLabel;
 
 // The preparation window: the main window, shown for three seconds from the
 // moment it is created.
-class TfmPrepear1 final : public TPage {
+class TfmPrepear1 final : public Page {
     Q_OBJECT
 
 public:

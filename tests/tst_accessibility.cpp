@@ -217,7 +217,7 @@ private slots:
 private:
     // Shows the page as the program would and holds its timers, so that no
     // page moves on by itself during a test.
-    TPage* showPage(const QString& formName);
+    Page* showPage(const QString& formName);
 
     std::unique_ptr<PageRegistry> registry;
 };
@@ -237,9 +237,9 @@ void TestAccessibility::cleanup()
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-TPage* TestAccessibility::showPage(const QString& formName)
+Page* TestAccessibility::showPage(const QString& formName)
 {
-    TPage* page = registry->page(formName);
+    Page* page = registry->page(formName);
     page->Show();
     for (QTimer* timer : page->findChildren<QTimer*>())
         timer->stop();
@@ -301,7 +301,7 @@ void TestAccessibility::pages()
 {
     QFETCH(QString, description);
 
-    TPage* page = showPage(QString::fromLatin1(QTest::currentDataTag()));
+    Page* page = showPage(QString::fromLatin1(QTest::currentDataTag()));
     QAccessibleInterface* window = accessible(page);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Dialog);
@@ -393,7 +393,7 @@ void TestAccessibility::controlNames()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
 
-    TPage* page = showPage(form);
+    Page* page = showPage(form);
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* iface = accessible(widget);
@@ -411,7 +411,7 @@ void TestAccessibility::summaryLabelsReadTheirValue()
     customer->edName->setText(QStringLiteral("Петров && Сын"));
     customer->edOrg->setText(QStringLiteral("Вектор"));
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
-    TPage* licence = registry->page(QStringLiteral("fmInstall3"));
+    Page* licence = registry->page(QStringLiteral("fmInstall3"));
     QVERIFY(licence->isVisible());
 
     const struct {
@@ -542,7 +542,7 @@ void TestAccessibility::installStateMenu()
 
 void TestAccessibility::abortQuestionIsAnnouncedAsDialog()
 {
-    TPage* page = showPage(QStringLiteral("fmInstall2"));
+    Page* page = showPage(QStringLiteral("fmInstall2"));
     TfmOnExit* question = registry->fmOnExit();
 
     // What assistive technology finds while the question waits for an answer:
@@ -596,7 +596,7 @@ void TestAccessibility::startUpSpeaksOnlyOfShownWindows()
     registry.reset();
     heard.clear();
     registry = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
-    TPage* main = registry->fmPrepear1();
+    Page* main = registry->fmPrepear1();
     main->Show();
     QVERIFY(QTest::qWaitFor([this] { return registry->Complete(); }));
     for (TPage* page : registry->pages()) {
@@ -616,7 +616,7 @@ void TestAccessibility::startUpSpeaksOnlyOfShownWindows()
 
 void TestAccessibility::hiddenPagesAreNotListed()
 {
-    TPage* shown = showPage(QStringLiteral("fmInstall2"));
+    Page* shown = showPage(QStringLiteral("fmInstall2"));
     QAccessibleInterface* application = accessible(qApp);
     QList<QObject*> windows;
     for (int i = 0; i < application->childCount(); ++i) {
@@ -811,7 +811,7 @@ void TestAccessibility::messageWindowsReadTheirTextOnce()
     QFETCH(QString, button);
 
     heard.clear();
-    TPage* page = showPage(form);
+    Page* page = showPage(form);
     QVERIFY(QTest::qWaitForWindowActive(page));
     // The focus lands on the window's button, which is read out.
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == page);

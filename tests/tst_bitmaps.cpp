@@ -289,7 +289,7 @@ void TestBitmaps::pagePicture()
         QCOMPARE(rgbAt(image, QPoint(1, 1)), Silver);
 
     // The page shows this very bitmap in its picture control.
-    TPage* page = m_pages->page(form);
+    Page* page = m_pages->page(form);
     QVERIFY(page);
     TImage* image1 = pictureOf(page);
     QVERIFY(image1);
@@ -419,7 +419,7 @@ void TestBitmaps::registration()
     QFETCH(QRect, geometry);
     QFETCH(Painted, painted);
 
-    TPage* page = m_pages->page(form);
+    Page* page = m_pages->page(form);
     QVERIFY(page);
     QWidget* live = page->findChild<QWidget*>(control);
     QVERIFY2(live, qPrintable(control));
@@ -518,7 +518,7 @@ void TestBitmaps::noSilverAfterPictureRule()
     QFETCH(QString, form);
     QFETCH(QVector<QPoint>, kept);
 
-    TPage* page = m_pages->page(form);
+    Page* page = m_pages->page(form);
     QVERIFY(page);
     const QPalette original = page->palette();
     QPalette face = original;
@@ -798,8 +798,8 @@ void TestBitmaps::decoderMatchesQtReader()
             QCOMPARE(BitmapPixel(file, {x, y}), expected.pixelColor(x, y));
         }
     }
-    for (const QPoint outside : {QPoint(-1, 0), QPoint(0, -1), QPoint(expected.width(), 0),
-                                 QPoint(0, expected.height())})
+    for (const QPoint outside :
+         {QPoint(-1, 0), QPoint(0, -1), QPoint(expected.width(), 0), QPoint(0, expected.height())})
         QVERIFY(!BitmapPixel(file, outside).isValid());
 }
 

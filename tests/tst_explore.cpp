@@ -126,7 +126,7 @@ QString stateKey(const PageRegistry& pages)
 {
     QStringList parts;
     parts << visiblePages(pages).join(QLatin1Char('+'));
-    const TPage* input = inputPage(pages);
+    const Page* input = inputPage(pages);
     parts << QStringLiteral("focus=%1").arg(focusName(input));
     parts << QStringLiteral("timers=%1").arg(runningTimers(pages).join(QLatin1Char('+')));
     if (pages.Terminated()) {
@@ -156,7 +156,7 @@ QString stateKey(const PageRegistry& pages)
 std::vector<Action> enabledActions(const PageRegistry& pages)
 {
     std::vector<Action> actions;
-    TPage* input = inputPage(pages);
+    Page* input = inputPage(pages);
     if (!input || pages.Terminated())
         return actions;
     for (const QPushButton* button :
@@ -182,7 +182,7 @@ std::vector<Action> enabledActions(const PageRegistry& pages)
 // The shortest way out from wherever the user is: Cancel, Yes, OK.
 Action finishingAction(const PageRegistry& pages)
 {
-    const TPage* input = inputPage(pages);
+    const Page* input = inputPage(pages);
     if (input == pages.fmOnExit())
         return {Kind::Click, QStringLiteral("Button2")};
     if (isWizardPage(pages, input) && input->findChild<QPushButton*>(QStringLiteral("btnCancel")))
@@ -343,7 +343,7 @@ void Replay::tick()
 
 void Replay::act(const Action& action)
 {
-    TPage* input = inputPage(*m_pages);
+    Page* input = inputPage(*m_pages);
     if (!input) {
         m_outcome.broken = QStringLiteral("no window takes input (after step %1)").arg(m_step);
         unwind();

@@ -68,7 +68,7 @@ private slots:
     void captionButtonsAreAccessible();
 
 private:
-    TPage* showPage(TPage* page);
+    Page* showPage(Page* page);
 
     std::unique_ptr<PageRegistry> pages;
 };
@@ -88,7 +88,7 @@ void TestFrame::cleanup()
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-TPage* TestFrame::showPage(TPage* page)
+Page* TestFrame::showPage(Page* page)
 {
     page->Show();
     for (QTimer* timer : page->findChildren<QTimer*>())
@@ -100,7 +100,7 @@ TPage* TestFrame::showPage(TPage* page)
 
 void TestFrame::edge()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     const QImage image = shot(page);
     const int r = image.width() - 1;
     const int b = image.height() - 1;
@@ -135,7 +135,7 @@ void TestFrame::captionGradient_data()
 void TestFrame::captionGradient()
 {
     QFETCH(QString, form);
-    TPage* page = showPage(pages->page(form));
+    Page* page = showPage(pages->page(form));
     QVERIFY(page->isActiveWindow());
     const QImage image = shot(page);
     const QRect bar = page->frame()->captionRect();
@@ -213,7 +213,7 @@ void TestFrame::iconOnlyWithASystemMenu()
 {
     QFETCH(QString, form);
     QFETCH(bool, icon);
-    TPage* page = showPage(pages->page(form));
+    Page* page = showPage(pages->page(form));
     const QImage image = shot(page);
     const QRect bar = page->frame()->captionRect();
     // The icon's own 16-pixel drawing.
@@ -252,7 +252,7 @@ void TestFrame::releaseOutsideDoesNothing()
 {
     QFETCH(QString, form);
     QFETCH(QString, box);
-    TPage* page = showPage(pages->page(form));
+    Page* page = showPage(pages->page(form));
     auto* button = page->frame()->findChild<TCaptionButton*>(box);
     QVERIFY(button);
     QSignalSpy terminated(pages.get(), &PageRegistry::terminateRequested);
@@ -297,7 +297,7 @@ void TestFrame::closeBoxRunsThePageClose()
     QFETCH(QString, answer);
     QFETCH(QStringList, after);
     QFETCH(bool, terminates);
-    TPage* page = showPage(pages->page(form));
+    Page* page = showPage(pages->page(form));
     QSignalSpy terminated(pages.get(), &PageRegistry::terminateRequested);
     bool asked = false;
     if (!answer.isEmpty()) {
@@ -316,7 +316,7 @@ void TestFrame::closeBoxRunsThePageClose()
 
 void TestFrame::minimizeBox()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     QTest::mouseClick(page->frame()->minimizeButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isMinimized());
     page->showNormal();
@@ -354,7 +354,7 @@ void TestFrame::systemMenu()
 
 void TestFrame::altSpaceOpensTheSystemMenu()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     QMenu* menu = page->frame()->systemMenu();
     QTest::keyClick(page, Qt::Key_Space, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
@@ -363,7 +363,7 @@ void TestFrame::altSpaceOpensTheSystemMenu()
     menu->hide();
 
     // Without a system menu, Alt+Space does nothing.
-    TPage* main = showPage(pages->fmPrepear1());
+    Page* main = showPage(pages->fmPrepear1());
     QVERIFY(!main->frame()->systemMenu());
     QTest::keyClick(main, Qt::Key_Space, Qt::AltModifier);
     QCOMPARE(visibleWindows(), QStringList({"fmInstall2", "fmPrepear1"}));
@@ -371,7 +371,7 @@ void TestFrame::altSpaceOpensTheSystemMenu()
 
 void TestFrame::iconAndRightClickOpenTheSystemMenu()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     QMenu* menu = page->frame()->systemMenu();
     QTest::mousePress(page->frame(), Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_VERIFY(menu->isVisible());
@@ -382,7 +382,7 @@ void TestFrame::iconAndRightClickOpenTheSystemMenu()
     QCOMPARE(menu->pos(), page->mapToGlobal(QPoint(200, 12)));
     menu->hide();
     // Neither on the main window, which has no system menu.
-    TPage* main = showPage(pages->fmPrepear1());
+    Page* main = showPage(pages->fmPrepear1());
     QTest::mouseClick(main->frame(), Qt::RightButton, {}, QPoint(10, 10));
     QTest::mouseClick(main->frame(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::qWait(20);
@@ -391,7 +391,7 @@ void TestFrame::iconAndRightClickOpenTheSystemMenu()
 
 void TestFrame::keyboardMove()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     const QPoint start = page->pos();
     QAction* move = page->frame()->systemMenu()->actions().at(1);
     move->trigger();
@@ -409,7 +409,7 @@ void TestFrame::keyboardMove()
 
 void TestFrame::captionDragMovesTheWindow()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     const QPoint start = page->pos();
     TWindowFrame* frame = page->frame();
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 10));
@@ -424,7 +424,7 @@ void TestFrame::captionDragMovesTheWindow()
 
 void TestFrame::doubleClickDoesNothing()
 {
-    TPage* page = showPage(pages->fmInstall2());
+    Page* page = showPage(pages->fmInstall2());
     const QRect before = page->geometry();
     QTest::mouseDClick(page->frame(), Qt::LeftButton, {}, QPoint(100, 10));
     QTest::qWait(50);
@@ -449,8 +449,8 @@ void TestFrame::modalWindowsAreTransient()
 {
     QFETCH(QString, asker);
     QFETCH(QString, modal);
-    TPage* page = showPage(pages->page(asker));
-    TPage* dialog = pages->page(modal);
+    Page* page = showPage(pages->page(asker));
+    Page* dialog = pages->page(modal);
     QWindow* owner = nullptr;
     QPoint at;
     answerModal(dialog, [&] {
@@ -477,7 +477,7 @@ void TestFrame::fillingTheScreenIsRefused_data()
 void TestFrame::fillingTheScreenIsRefused()
 {
     QFETCH(Qt::WindowState, state);
-    TPage* page = showPage(pages->page(QStringLiteral("fmInstall3")));
+    Page* page = showPage(pages->page(QStringLiteral("fmInstall3")));
     const QRect before = page->geometry();
     page->windowHandle()->setWindowState(state);
     QTRY_COMPARE(page->windowState(), Qt::WindowNoState);
@@ -486,7 +486,7 @@ void TestFrame::fillingTheScreenIsRefused()
 
 void TestFrame::captionButtonsAreAccessible()
 {
-    TPage* page = showPage(pages->page(QStringLiteral("fmInstall5")));
+    Page* page = showPage(pages->page(QStringLiteral("fmInstall5")));
     const QList<QPair<TCaptionButton*, QString>> boxes = {{page->frame()->closeButton(), "Закрыть"},
                                                           {page->frame()->minimizeButton(), "Свернуть"},
                                                           {page->frame()->maximizeButton(), "Развернуть"}};

@@ -164,7 +164,7 @@ void TestHighDpi::cleanup()
 
 QImage TestHighDpi::showAndGrab(const QString& formName)
 {
-    TPage* page = registry->page(formName);
+    Page* page = registry->page(formName);
     page->Show();
     for (QTimer* timer : page->findChildren<QTimer*>())
         timer->stop();
@@ -193,7 +193,7 @@ void TestHighDpi::pageScalesAsAWhole()
 {
     QFETCH(QString, form);
     const int r = expectedRatio();
-    TPage* page = registry->page(form);
+    Page* page = registry->page(form);
     const QImage image = showAndGrab(form);
 
     // Sizes and places stay those of the form description; the screen shows
@@ -212,7 +212,7 @@ void TestHighDpi::picturePixelsBecomeBlocks()
 {
     QFETCH(QString, form);
     const int r = expectedRatio();
-    TPage* page = registry->page(form);
+    Page* page = registry->page(form);
     const QImage image = showAndGrab(form);
     const QRgb face = page->palette().color(QPalette::Window).rgb();
 
@@ -338,7 +338,7 @@ void TestHighDpi::liveControlsDrawnSharp()
     QFETCH(QString, form);
     QFETCH(QString, control);
     const int r = expectedRatio();
-    TPage* page = registry->page(form);
+    Page* page = registry->page(form);
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     const QImage image = showAndGrab(form);
@@ -387,7 +387,7 @@ void TestHighDpi::textScalesWithTheScreen()
     QFETCH(QString, control);
     QFETCH(bool, wholly);
     const int r = expectedRatio();
-    TPage* page = registry->page(form);
+    Page* page = registry->page(form);
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     widget->show();
@@ -463,7 +463,7 @@ void TestHighDpi::frameScalesAsAWhole()
 {
     QFETCH(QString, form);
     const int r = expectedRatio();
-    TPage* page = registry->page(form);
+    Page* page = registry->page(form);
     page->Show();
     for (QTimer* timer : page->findChildren<QTimer*>())
         timer->stop();

@@ -1,4 +1,4 @@
-#include "tests/support/TestSupport.h"
+#include "tests/support/WidgetSupport.h"
 
 #include "widgets/TRxPopupMenu.h"
 
@@ -427,5 +427,5 @@ void TestMenu::pressOutsideCloses()
         QCOMPARE(spy->size(), 0);
 }
 
-BREVIX_TEST_MAIN(TestMenu)
+BREVIX_WIDGETS_TEST_MAIN(TestMenu)
 #include "tst_menu.moc"

@@ -3,7 +3,9 @@
 // font that is committed beside it.
 
 #include "OutlineFont.h"
-#include "widgets/ResourceData.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTest>
 
@@ -16,9 +18,11 @@ private slots:
     void refusesFontsWithoutTheStrike();
 
 private:
+    // A committed file of the resources folder.
     static QByteArray resource(const char* path)
     {
-        return ResourceData(QLatin1String(":/") + QLatin1String(path));
+        QFile file(QDir(QStringLiteral(BREVIX_RESOURCES)).filePath(QLatin1String(path)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

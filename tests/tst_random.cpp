@@ -579,7 +579,7 @@ void TestRandom::acceleratorPressesAtOnce()
     QFETCH(QString, letters);
     QFETCH(QStringList, visible);
     auto pages = std::make_unique<PageRegistry>();
-    TPage* page = pages->page(formName);
+    Page* page = pages->page(formName);
     page->Show();
     QVERIFY(QTest::qWaitForWindowActive(page));
     for (const QChar letter : letters) {

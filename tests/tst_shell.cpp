@@ -175,7 +175,7 @@ void TestShell::pageTable()
     QFETCH(bool, fixedPlace);
     QFETCH(bool, icon);
 
-    TPage* page = pages->pages().at(order);
+    Page* page = pages->pages().at(order);
     QCOMPARE(page->objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(pages->page(page->objectName()), page);
     QCOMPARE(QString::fromLatin1(page->metaObject()->className()), className);
@@ -216,7 +216,7 @@ void TestShell::pageTable()
         QCOMPARE(box->focusPolicy(), Qt::NoFocus);
     QCOMPARE(page->description().placement == TPlacement::Fixed, fixedPlace);
     // A page without an icon of its own shows the application's, as all others do.
-    QCOMPARE(page->description().hasIcon, icon);
+    QCOMPARE(page->description().icon == TPageIcon::Application, icon);
     QCOMPARE(page->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QVERIFY(page->windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(page->font().family(), QStringLiteral("MS Sans Serif"));
@@ -273,7 +273,7 @@ void TestShell::reachingAPageCompletesTheSet()
     pages = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
     QSignalSpy made(pages.get(), &PageRegistry::pagesCreated);
 
-    TPage* reached = nullptr;
+    Page* reached = nullptr;
     switch (how) {
     case Reach::Accessor:
         reached = pages->fmInstall1();
@@ -288,7 +288,7 @@ void TestShell::reachingAPageCompletesTheSet()
     QVERIFY(reached);
     QVERIFY(pages->Complete());
     QCOMPARE(made.count(), 1);
-    const std::array<TPage*, PageRegistry::PageCount> order = pages->pages();
+    const std::array<Page*, PageRegistry::PageCount> order = pages->pages();
 
     // The main window's first frame then makes nothing more.
     pages->fmPrepear1()->Show();
@@ -348,7 +348,7 @@ void TestShell::confirmAbort()
     QFETCH(Answer, how);
     QFETCH(bool, goOn);
 
-    TPage* asking = pages->fmInstall2();
+    Page* asking = pages->fmInstall2();
     asking->Show();
     answer(how);
     QCOMPARE(ConfirmAbort(asking), goOn);
@@ -411,7 +411,7 @@ void TestShell::enterPressesCancel_data()
 void TestShell::enterPressesCancel()
 {
     QFETCH(QString, formName);
-    TPage* page = pages->page(formName);
+    Page* page = pages->page(formName);
     page->Show();
     QVERIFY(QTest::qWaitForWindowActive(page));
     bool asked = false;
@@ -498,7 +498,7 @@ void TestShell::placementCentredThenKept()
 
 void TestShell::placementFixed()
 {
-    TPage* dialog = pages->fmFreeSpace();
+    Page* dialog = pages->fmFreeSpace();
     QPoint shownAt;
     answerModal(dialog, [dialog, &shownAt] {
         shownAt = dialog->pos();
@@ -544,7 +544,7 @@ void TestShell::noRestartsAFullInterval()
 {
     QFETCH(QString, formName);
     QFETCH(Answer, how);
-    TPage* page = pages->page(formName);
+    Page* page = pages->page(formName);
     QTimer* timer = page->findChild<QTimer*>(QStringLiteral("Timer1"));
     QPushButton* cancel = page->findChild<QPushButton*>(formName == "fmPrepear1" ? "Button1" : "btnCancel");
     QVERIFY(timer && cancel);

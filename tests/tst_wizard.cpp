@@ -338,7 +338,7 @@ void TestWizard::controls()
     QFETCH(bool, enabled);
     QFETCH(bool, isDefault);
 
-    TPage* page = pages->page(form);
+    Page* page = pages->page(form);
     QVERIFY(page);
     auto* widget = page->client()->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
     QVERIFY2(widget, "no such control");
@@ -383,7 +383,7 @@ void TestWizard::tabOrder()
     QFETCH(QString, picture);
     QFETCH(QStringList, order);
 
-    TPage* page = pages->page(form);
+    Page* page = pages->page(form);
     QStringList chain;
     for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
         if (w->parentWidget() == page->client() && (w->focusPolicy() & Qt::TabFocus))
@@ -510,7 +510,7 @@ void TestWizard::cancelAndCloseBox()
     QFETCH(bool, closeBox);
     QFETCH(Answer, answer);
 
-    TPage* page = pages->page(form);
+    Page* page = pages->page(form);
     showPage(page);
     ModalAnswers answers(
         [answer](TPage* question) { answerQuestion(static_cast<TfmOnExit*>(question), answer); });
@@ -894,7 +894,7 @@ void TestWizard::headerClicksDoNothing_data()
 void TestWizard::headerClicksDoNothing()
 {
     QFETCH(QString, form);
-    TPage* page = pages->page(form);
+    Page* page = pages->page(form);
     auto* table = page->findChild<TListView*>(QStringLiteral("ListView1"));
     if (page == pages->fmInstall4())
         showPage(page);

@@ -1,7 +1,5 @@
 #include "widgets/TPage.h"
 
-#include "app/ApplicationTitle.h"
-#include "app/PageRegistry.h"
 #include "widgets/TWindowFrame.h"
 
 #include <QAbstractButton>
@@ -12,6 +10,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -49,9 +48,8 @@ TCaptionButtons buttonsFor(TFrameStyle frame)
 
 } // namespace
 
-TPage::TPage(PageRegistry& registry, const TPageDescription& description)
+TPage::TPage(const TPageDescription& description)
     : QDialog(nullptr, flagsFor(description.frame))
-    , m_registry(registry)
     , m_description(description)
 {
     setObjectName(description.formName);
@@ -67,9 +65,8 @@ TPage::TPage(PageRegistry& registry, const TPageDescription& description)
     connect(m_frame, &TWindowFrame::minimizeRequested, this, &QWidget::showMinimized);
     setSizeGripEnabled(false);
     setModal(false);
-    if (description.hasIcon)
+    if (description.icon == TPageIcon::Application)
         setWindowIcon(QGuiApplication::windowIcon());
-    setWindowIconText(registry.title().text());
 }
 
 TPage::~TPage() = default;
@@ -120,10 +117,7 @@ bool TPage::Close()
     return close();
 }
 
-void TPage::FormShow()
-{
-    m_registry.title().set(Caption());
-}
+void TPage::FormShow() {}
 
 void TPage::FormClose(TCloseAction&) {}
 
@@ -140,7 +134,7 @@ void TPage::place()
     m_placedOnce = true;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
 }
 
 void TPage::showEvent(QShowEvent* event)

@@ -8,8 +8,6 @@
 class QPushButton;
 class TWindowFrame;
 
-class PageRegistry;
-
 // Frame styles of the setup windows; each maps to a set of title-bar buttons.
 enum class TFrameStyle {
     DialogNoSystemMenu,  // dialog frame, no system menu, no close box
@@ -23,18 +21,24 @@ enum class TPlacement {
     Fixed,        // always at fixedPos
 };
 
+// Whether a window carries the application's icon.
+enum class TPageIcon {
+    Application,
+    None,
+};
+
 // What a page's form description gives before any control exists.
 struct TPageDescription {
     TPageDescription(const QString& formName, const QString& caption, QSize clientSize, TFrameStyle frame,
                      TPlacement placement = TPlacement::ScreenCenter, QPoint fixedPos = {},
-                     bool hasIcon = true)
+                     TPageIcon icon = TPageIcon::Application)
         : formName(formName)
         , caption(caption)
         , clientSize(clientSize)
         , frame(frame)
         , placement(placement)
         , fixedPos(fixedPos)
-        , hasIcon(hasIcon)
+        , icon(icon)
     {}
 
     QString formName;
@@ -43,7 +47,7 @@ struct TPageDescription {
     TFrameStyle frame = TFrameStyle::SingleCloseOnly;
     TPlacement placement = TPlacement::ScreenCenter;
     QPoint fixedPos;
-    bool hasIcon = true;
+    TPageIcon icon = TPageIcon::Application;
 };
 
 enum class TCloseAction {
@@ -58,10 +62,9 @@ class TPage : public QDialog {
     Q_OBJECT
 
 public:
-    TPage(PageRegistry& registry, const TPageDescription& description);
+    explicit TPage(const TPageDescription& description);
     ~TPage() override;
 
-    PageRegistry& registry() const { return m_registry; }
     const TPageDescription& description() const { return m_description; }
     QString formName() const { return m_description.formName; }
     QString Caption() const { return m_description.caption; }
@@ -85,7 +88,7 @@ public:
     QPushButton* addButton(const QString& name, const QString& caption, const QRect& geometry);
 
 protected:
-    // The title rule; pages that do more on show extend it.
+    // Runs when the page is shown (not when it is restored from the task bar).
     virtual void FormShow();
     virtual void FormClose(TCloseAction& action);
 
@@ -99,7 +102,6 @@ protected:
 private:
     void place();
 
-    PageRegistry& m_registry;
     const TPageDescription m_description;
     TWindowFrame* m_frame = nullptr;
     QWidget* m_client = nullptr;

@@ -26,7 +26,7 @@ QString joined(const QStringList& names)
 
 } // namespace
 
-bool isWizardPage(const PageRegistry& pages, const TPage* page)
+bool isWizardPage(const PageRegistry& pages, const Page* page)
 {
     return page != pages.fmOnExit() && page != pages.fmExit() && page != pages.fmFreeSpace();
 }
@@ -34,20 +34,20 @@ bool isWizardPage(const PageRegistry& pages, const TPage* page)
 QStringList visiblePages(const PageRegistry& pages)
 {
     QStringList names;
-    for (const TPage* page : pages.pages()) {
+    for (const Page* page : pages.pages()) {
         if (page->isVisible())
             names.append(page->objectName());
     }
     return names;
 }
 
-TPage* inputPage(const PageRegistry& pages)
+Page* inputPage(const PageRegistry& pages)
 {
-    for (TPage* page : {static_cast<TPage*>(pages.fmOnExit()), static_cast<TPage*>(pages.fmFreeSpace())}) {
+    for (Page* page : {static_cast<Page*>(pages.fmOnExit()), static_cast<Page*>(pages.fmFreeSpace())}) {
         if (page->isVisible() && page->isModal())
             return page;
     }
-    for (TPage* page : pages.pages()) {
+    for (Page* page : pages.pages()) {
         if (page->isVisible())
             return page;
     }
@@ -120,7 +120,7 @@ FlowRules::~FlowRules()
 
 void FlowRules::beforeStep()
 {
-    const TPage* input = inputPage(m_pages);
+    const Page* input = inputPage(m_pages);
     m_inputBefore = input ? input->objectName() : QString();
     m_visibleBefore = visiblePages(m_pages);
     m_terminatedBefore = m_pages.Terminated();
@@ -142,7 +142,7 @@ QString FlowRules::brokenRule()
         return QStringLiteral("no window is left on screen and the program has not ended");
 
     QStringList wizard;
-    for (const TPage* page : m_pages.pages()) {
+    for (const Page* page : m_pages.pages()) {
         if (page->isVisible() && isWizardPage(m_pages, page))
             wizard.append(page->objectName());
     }

@@ -9,21 +9,21 @@
 #include <vector>
 
 class PageRegistry;
-class TPage;
+class Page;
 
 // What every state of a run must keep, whatever the user did to get there,
 // and the small queries on a page set that the flow suites share.
 
 // The preparation window, the wizard pages, the progress window, the restart
 // question and the finish window: at most one of them is ever on screen.
-bool isWizardPage(const PageRegistry& pages, const TPage* page);
+bool isWizardPage(const PageRegistry& pages, const Page* page);
 
 // Form names of the visible pages, in creation order.
 QStringList visiblePages(const PageRegistry& pages);
 
 // The page that takes the user's input: the modal page while one is up,
 // otherwise the visible page (the first, should there be several).
-TPage* inputPage(const PageRegistry& pages);
+Page* inputPage(const PageRegistry& pages);
 
 // Form names of the pages whose timer runs.
 QStringList runningTimers(const PageRegistry& pages);

@@ -1,0 +1,3 @@
+// Built with the toolkit layer's include path only: its own headers are there.
+#include "widgets/TPage.h"
+#include "widgets/TRxPopupMenu.h"

@@ -1,0 +1,121 @@
+#include "tests/support/WidgetSupport.h"
+
+#include "widgets/TClassicStyle.h"
+#include "widgets/TPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+void setUpClassicLook()
+{
+    auto* style = new TClassicStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+}
+
+void answerModal(TPage* page, std::function<void()> answer, int timeoutMs)
+{
+    auto* poll = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QPointer<TPage> target(page);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, target, answer, timeoutMs] {
+        const bool up = target && target->isVisible() && QApplication::activeModalWidget() == target;
+        const bool late = clock->elapsed() > timeoutMs;
+        if (!up && !late)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (up)
+            answer();
+        else
+            qWarning("answerModal: %s never came up as the active modal window",
+                     target ? qPrintable(target->objectName()) : "(gone)");
+    });
+    poll->start(5);
+}
+
+bool requestClose(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    return handle ? handle->close() : window->close();
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isWindow() && widget->windowType() != Qt::Popup &&
+            widget->windowType() != Qt::ToolTip)
+            names.append(widget->objectName());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool allPixelsAre(const QImage& image, QColor colour, const QRect& area)
+{
+    const QRect rect = area.isNull() ? image.rect() : area.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y).rgb() != colour.rgb())
+                return false;
+        }
+    }
+    return true;
+}
+
+QString etchedCaptionFault(QWidget* control)
+{
+    const bool wasEnabled = control->isEnabled();
+    const auto drawn = [control](bool enabled) {
+        control->setEnabled(enabled);
+        return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage enabled = drawn(true);
+    const QImage disabled = drawn(false);
+    control->setEnabled(wasEnabled);
+
+    const int r = qRound(enabled.devicePixelRatio());
+    const QPalette& palette = control->palette();
+    const QRgb letter = palette.color(QPalette::Active, control->foregroundRole()).rgb();
+    const QRgb grey = palette.color(QPalette::Disabled, control->foregroundRole()).rgb();
+    const QRgb white = palette.color(QPalette::Disabled, QPalette::Light).rgb();
+    // Inside the bevel only the caption is drawn.
+    const QRect inner(QPoint(3, 3) * r, (control->size() - QSize(6, 6)) * r);
+    const auto isLetter = [&](QPoint at) {
+        return inner.contains(at) && (enabled.pixel(at) | 0xff000000u) == letter;
+    };
+    QRect letters;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (isLetter({x, y}))
+                letters |= QRect(x, y, 1, 1);
+        }
+    }
+    if (letters.isEmpty())
+        return QStringLiteral("the enabled caption draws no letters");
+    const QPoint offset(r, r);
+    const QRect area = letters | letters.translated(offset);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint at(x, y);
+            const QRgb want = isLetter(at) ? grey : isLetter(at - offset) ? white : enabled.pixel(at);
+            const QRgb have = disabled.pixel(at);
+            if ((have | 0xff000000u) != (want | 0xff000000u))
+                return QStringLiteral("device pixel %1, %2 is %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(have).name(), QColor(want).name());
+        }
+    }
+    return {};
+}

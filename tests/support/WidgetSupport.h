@@ -1,0 +1,49 @@
+#pragma once
+
+// Test support for the toolkit layer alone: suites that link only the
+// widgets library use it, and the page-level support builds on it.
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+class QWidget;
+class TPage;
+
+// The classic style and its colours, as the program sets them.
+void setUpClassicLook();
+
+// Runs `answer` once `page` is up as the active modal window, from inside its
+// nested loop. Fails the test if that does not happen within `timeoutMs`.
+void answerModal(TPage* page, std::function<void()> answer, int timeoutMs = 5000);
+
+// A close request for the window as the window manager sends it (close box,
+// the system's close keystroke, Close on the task bar). Returns whether the
+// window accepted it.
+bool requestClose(QWidget* window);
+
+// Object names of the visible top-level windows, sorted.
+QStringList visibleWindows();
+
+// Whether every pixel of `image` (within `area`, if given) equals `colour`.
+bool allPixelsAre(const QImage& image, QColor colour, const QRect& area = {});
+
+// What is wrong with the caption of `control` drawn disabled, or an empty
+// text if it is etched as classic captions were: grey where the enabled
+// caption has its letters, white one pixel (at the screen's ratio, that many
+// device pixels) right of and below them, and nothing else changed.
+QString etchedCaptionFault(QWidget* control);
+
+// A test main for suites of the toolkit layer: a plain application object
+// in the classic look.
+#define BREVIX_WIDGETS_TEST_MAIN(TestObject)                                                                 \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        setUpClassicLook();                                                                                  \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }
