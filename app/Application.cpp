@@ -31,7 +31,7 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
 // Whether the session has a message bus that libdbus finds without
 // launching one: one named in the environment, or the user's bus in the
 // runtime folder (where libdbus looks next).
-bool SessionBusExists()
+bool sessionBusExists()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return true;
@@ -45,12 +45,12 @@ bool SessionBusExists()
 // where the icon file has its mask: read by our own decoder, they need no
 // image plugin loaded. A title or task bar asking for 16 pixels gets the
 // small drawing, not a reduction of the large one.
-QIcon SetupIcon()
+QIcon setupIcon()
 {
     QIcon icon;
     for (const char* path : {":/icons/setup.bmp", ":/icons/setup16.bmp"})
         icon.addPixmap(
-            QPixmap::fromImage(clearedColourKey(LoadBitmap(QString::fromLatin1(path)), MaskColour)));
+            QPixmap::fromImage(clearedColourKey(loadBitmap(QString::fromLatin1(path)), MaskColour)));
     return icon;
 }
 
@@ -84,12 +84,12 @@ QByteArray wholeScreenFactors(const QByteArray& list)
 } // namespace
 
 SetupApplication::SetupApplication(int& argc, char** argv)
-    : QApplication((PrepareApplication(), argc), argv)
+    : QApplication((prepareApplication(), argc), argv)
 {
-    InitialiseApplication(*this);
+    initialiseApplication(*this);
 }
 
-void PrepareApplication()
+void prepareApplication()
 {
     // A Wayland compositor places every window itself, so that the centred
     // and fixed places of the pages would be lost. Where an X server is at
@@ -107,13 +107,13 @@ void PrepareApplication()
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
         qputenv("QT_SCREEN_SCALE_FACTORS", wholeScreenFactors(qgetenv("QT_SCREEN_SCALE_FACTORS")));
     // Without a session bus, libdbus would launch one that outlives us; accessibility then stays off.
-    if (!SessionBusExists())
+    if (!sessionBusExists())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // The widgets paint in software; OpenGL would only load a driver that keeps a shader cache.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
-void InitialiseApplication(QApplication& application)
+void initialiseApplication(QApplication& application)
 {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(messageFilter);
@@ -122,10 +122,10 @@ void InitialiseApplication(QApplication& application)
     // its 13-pixel strike as outlines (made by tools/pixelfont), which scale
     // pixel for pixel.
     QFontDatabase::addApplicationFontFromData(
-        ResourceData(application.devicePixelRatio() > 1.0 ? QStringLiteral(":/fonts/ms_sans_serif_pixels.ttf")
+        resourceData(application.devicePixelRatio() > 1.0 ? QStringLiteral(":/fonts/ms_sans_serif_pixels.ttf")
                                                           : QStringLiteral(":/fonts/ms_sans_serif.ttf")));
     QFontDatabase::addApplicationFontFromData(
-        ResourceData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
+        resourceData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
     auto* style = new TClassicStyle;
@@ -139,10 +139,10 @@ void InitialiseApplication(QApplication& application)
     font.setStyleStrategy(ClassicTextStrategy);
     QApplication::setFont(font);
 
-    QApplication::setWindowIcon(SetupIcon());
+    QApplication::setWindowIcon(setupIcon());
     application.setQuitOnLastWindowClosed(false);
     application.setApplicationName(QStringLiteral("brevix-setup"));
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.telvaro.BrevixSetup"));
-    InstallAccessibility(DescribeForAssistiveTechnology);
+    installAccessibility(describeForAssistiveTechnology);
 }

@@ -20,9 +20,9 @@ public:
 // whole, sharp block of screen pixels; and the toolkit is kept from starting
 // helpers or writing caches that the program does not need (a session bus
 // of its own, OpenGL).
-void PrepareApplication();
+void prepareApplication();
 
 // Sets up the application object as every setup window expects it: the
 // compiled-in fonts, the classic style and colours, the page font, the setup
 // icon, and hidden windows that never end the program.
-void InitialiseApplication(QApplication& application);
+void initialiseApplication(QApplication& application);

@@ -37,7 +37,7 @@ PageRegistry::PageRegistry(Creation creation)
     });
 
     if (creation == Creation::AllAtOnce)
-        CreateRemainingPages();
+        createRemainingPages();
     else
         m_fmPrepear1->installEventFilter(this);
 }
@@ -47,23 +47,23 @@ bool PageRegistry::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_fmPrepear1 && event->type() == QEvent::Paint) {
         m_fmPrepear1->removeEventFilter(this);
         // Queued, so that the frame reaches the screen before the rest is made.
-        QMetaObject::invokeMethod(this, &PageRegistry::CreateRemainingPages, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PageRegistry::createRemainingPages, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
 
-const PageRegistry& PageRegistry::complete() const
+const PageRegistry& PageRegistry::ensureComplete() const
 {
     // Every page set is created non-const; making its pages is not a change
     // any caller can see.
-    if (!Complete() && !m_holdCreation)
-        const_cast<PageRegistry*>(this)->CreateRemainingPages();
+    if (!isComplete() && !m_holdCreation)
+        const_cast<PageRegistry*>(this)->createRemainingPages();
     return *this;
 }
 
-void PageRegistry::CreateRemainingPages()
+void PageRegistry::createRemainingPages()
 {
-    if (Complete() || m_holdCreation)
+    if (isComplete() || m_holdCreation)
         return;
     m_fmPrepear1->removeEventFilter(this);
     // Pages reach one another while they are made; those not made yet are

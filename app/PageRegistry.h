@@ -43,32 +43,32 @@ public:
     ~PageRegistry() override;
 
     TfmPrepear1* fmPrepear1() const { return m_fmPrepear1; }
-    TfmOnExit* fmOnExit() const { return complete().m_fmOnExit; }
-    TfmExit* fmExit() const { return complete().m_fmExit; }
-    TfmInstall1* fmInstall1() const { return complete().m_fmInstall1; }
-    TfmInstall2* fmInstall2() const { return complete().m_fmInstall2; }
-    TfmInstall3* fmInstall3() const { return complete().m_fmInstall3; }
-    TfmInstall4* fmInstall4() const { return complete().m_fmInstall4; }
-    TfmInstall5* fmInstall5() const { return complete().m_fmInstall5; }
-    TfmInstall* fmInstall() const { return complete().m_fmInstall; }
-    TfmReboot* fmReboot() const { return complete().m_fmReboot; }
-    TfmEnd* fmEnd() const { return complete().m_fmEnd; }
-    TfmFreeSpace* fmFreeSpace() const { return complete().m_fmFreeSpace; }
+    TfmOnExit* fmOnExit() const { return ensureComplete().m_fmOnExit; }
+    TfmExit* fmExit() const { return ensureComplete().m_fmExit; }
+    TfmInstall1* fmInstall1() const { return ensureComplete().m_fmInstall1; }
+    TfmInstall2* fmInstall2() const { return ensureComplete().m_fmInstall2; }
+    TfmInstall3* fmInstall3() const { return ensureComplete().m_fmInstall3; }
+    TfmInstall4* fmInstall4() const { return ensureComplete().m_fmInstall4; }
+    TfmInstall5* fmInstall5() const { return ensureComplete().m_fmInstall5; }
+    TfmInstall* fmInstall() const { return ensureComplete().m_fmInstall; }
+    TfmReboot* fmReboot() const { return ensureComplete().m_fmReboot; }
+    TfmEnd* fmEnd() const { return ensureComplete().m_fmEnd; }
+    TfmFreeSpace* fmFreeSpace() const { return ensureComplete().m_fmFreeSpace; }
 
     // The pages in creation order; the first is the main window.
-    const std::array<Page*, PageCount>& pages() const { return complete().m_pages; }
+    const std::array<Page*, PageCount>& pages() const { return ensureComplete().m_pages; }
     Page* page(QStringView formName) const;
 
     // Whether the pages after the main window exist yet, without making them.
-    bool Complete() const { return m_pages.back() != nullptr; }
+    bool isComplete() const { return m_pages.back() != nullptr; }
     // Makes the pages not made yet; does nothing once the set is complete.
-    void CreateRemainingPages();
+    void createRemainingPages();
 
     ApplicationTitle& title() { return m_title; }
 
     // Asks the message loop to end; the program ends when it returns.
     void Terminate();
-    bool Terminated() const { return m_terminated; }
+    bool isTerminated() const { return m_terminated; }
 
 signals:
     void terminateRequested();
@@ -80,7 +80,7 @@ protected:
 
 private:
     template <typename T> T* create(int index);
-    const PageRegistry& complete() const;
+    const PageRegistry& ensureComplete() const;
 
     ApplicationTitle m_title;
     std::array<std::unique_ptr<Page>, PageCount> m_owned;

@@ -17,9 +17,9 @@ namespace {
 int shownNodes(const TfmInstall5* page)
 {
     int shown = 0;
-    for (int i = 0; i < page->NodeCount(); ++i) {
+    for (int i = 0; i < page->nodeCount(); ++i) {
         bool open = true;
-        for (const QTreeWidgetItem* up = page->Node(i)->parent(); up && open; up = up->parent())
+        for (const QTreeWidgetItem* up = page->treeNode(i)->parent(); up && open; up = up->parent())
             open = up->isExpanded();
         shown += open ? 1 : 0;
     }
@@ -61,7 +61,7 @@ private:
 
     void selectRoot()
     {
-        m_page->TreeView1->setCurrentItem(m_page->Node(0));
+        m_page->TreeView1->setCurrentItem(m_page->treeNode(0));
         settle([this] { walk(); });
     }
 
@@ -72,8 +72,8 @@ private:
         FrameWatch::onFirstFrame(rows, [this, before] {
             report("walk_paint_ns", monotonicNs() - before);
             int changed = 0;
-            for (int i = 0; i < m_page->NodeCount(); ++i)
-                changed += m_page->ComponentImage(i) == 4 ? 1 : 0;
+            for (int i = 0; i < m_page->nodeCount(); ++i)
+                changed += m_page->componentImage(i) == 4 ? 1 : 0;
             report("walk_nodes", changed);
             settle([this] {
                 openMenu("menu_ns", [this] { openMenu("menu_again_ns", [] { QCoreApplication::exit(0); }); });
@@ -95,7 +95,7 @@ private:
                 settle(next);
             });
         });
-        m_page->LastMouseX = 36 * m_page->NodeLevel(m_page->CurrentNodeIndex) + 36 + 16;
+        m_page->LastMouseX = 36 * m_page->nodeLevel(m_page->CurrentNodeIndex) + 36 + 16;
         m_page->LastMouseY = 8;
         m_page->TreeView1Click();
         if (!menu->isVisible()) {
@@ -112,7 +112,7 @@ private:
 void runTreeProbe(PageRegistry& pages)
 {
     TfmInstall5* page = pages.fmInstall5();
-    if (!page || !page->TreeView1 || !page->RxPopupMenu1 || page->NodeCount() == 0) {
+    if (!page || !page->TreeView1 || !page->RxPopupMenu1 || page->nodeCount() == 0) {
         report("tree_unavailable", 1);
         QCoreApplication::exit(0);
         return;

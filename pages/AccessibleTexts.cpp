@@ -14,7 +14,7 @@
 
 namespace {
 
-struct TAccessibleText {
+struct AccessibleText {
     const char16_t* form;
     const char16_t* control; // empty for the window itself
     const char16_t* name;
@@ -23,7 +23,7 @@ struct TAccessibleText {
 
 // Names are the painted labels of the fields (without their colons);
 // descriptions say what the page picture says, or what a label's value is.
-const TAccessibleText Texts[] = {
+const AccessibleText Texts[] = {
     {u"fmOnExit", u"", nullptr, u"Вы действительно хотите прервать установку Brevix?"},
     {u"fmExit", u"", nullptr,
      u"Установка Brevix отменена. Чтобы завершить установку позднее, программу установки надо будет "
@@ -70,12 +70,12 @@ QString installState(const TfmInstall5* page, int image)
 
 void describeComponents(TfmInstall5* page, TTreeView* tree)
 {
-    DescribeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree](const QTreeWidgetItem* node) {
+    describeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree](const QTreeWidgetItem* node) {
         // Levels count from 1 at the root, as screen readers say them. A
         // branch also says whether it is open, so that opening or closing it
         // is heard where the state change itself does not reach the reader.
         QString text = QStringLiteral("%1, уровень %2")
-                           .arg(installState(page, tree->ImageIndex(node)))
+                           .arg(installState(page, tree->imageIndex(node)))
                            .arg(TfmInstall5::levelOf(node) + 1);
         if (node->childCount() > 0)
             text += node->isExpanded() ? QStringLiteral(", развёрнут") : QStringLiteral(", свёрнут");
@@ -86,7 +86,7 @@ void describeComponents(TfmInstall5* page, TTreeView* tree)
 void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
 {
     menu->setAccessibleName(QStringLiteral("Состояние установки"));
-    const QList<QAction*>& items = menu->Items();
+    const QList<QAction*>& items = menu->items();
     for (int i = 0; i < int(items.size()) && i < int(TfmInstall5::StateOfMenuItem.size()); ++i) {
         if (const int state = TfmInstall5::StateOfMenuItem[i]; state >= 0)
             items[i]->setProperty(MenuItemTextProperty, page->InstallStateCaptions[state].trimmed());
@@ -95,11 +95,11 @@ void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
 
 } // namespace
 
-void DescribeForAssistiveTechnology(QWidget* widget)
+void describeForAssistiveTechnology(QWidget* widget)
 {
     const QString form = widget->window()->objectName();
     const QString control = widget->isWindow() ? QString() : widget->objectName();
-    for (const TAccessibleText& text : Texts) {
+    for (const AccessibleText& text : Texts) {
         if (form != QStringView(text.form) || control != QStringView(text.control))
             continue;
         if (text.name)

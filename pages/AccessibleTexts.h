@@ -7,4 +7,4 @@ class QWidget;
 // page picture, what a message window says (its picture holds the text), and
 // the install state of each component in the tree. Called once per widget,
 // before it is first shown.
-void DescribeForAssistiveTechnology(QWidget* widget);
+void describeForAssistiveTechnology(QWidget* widget);

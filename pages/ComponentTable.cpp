@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data)
+std::vector<TComponentEntry> parseComponentTable(const QByteArray& data)
 {
     std::vector<TComponentEntry> entries;
     const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
@@ -28,10 +28,10 @@ std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data)
     return entries;
 }
 
-const std::vector<TComponentEntry>& ComponentTable()
+const std::vector<TComponentEntry>& componentTable()
 {
     // Fixed data, compiled in: read it once for every page set of the process.
     static const std::vector<TComponentEntry> table =
-        ParseComponentTable(ResourceData(QStringLiteral(":/components.txt")));
+        parseComponentTable(resourceData(QStringLiteral(":/components.txt")));
     return table;
 }

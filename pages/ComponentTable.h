@@ -15,8 +15,8 @@ struct TComponentEntry {
 };
 
 // The components of the suite, read from the compiled-in list on first use.
-const std::vector<TComponentEntry>& ComponentTable();
+const std::vector<TComponentEntry>& componentTable();
 
 // Parses the list format: one component a line, `level<TAB>image<TAB>text<TAB>description`,
 // with the two characters `\r` in a description standing for a line break.
-std::vector<TComponentEntry> ParseComponentTable(const QByteArray& data);
+std::vector<TComponentEntry> parseComponentTable(const QByteArray& data);

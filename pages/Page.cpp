@@ -12,5 +12,5 @@ Page::Page(PageRegistry& registry, const TPageDescription& description)
 
 void Page::FormShow()
 {
-    m_registry.title().set(Caption());
+    m_registry.title().set(caption());
 }

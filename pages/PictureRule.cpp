@@ -2,7 +2,7 @@
 
 #include "widgets/TImage.h"
 
-void ApplyPictureRule(TImage* picture, QPoint samplePixel)
+void applyPictureRule(TImage* picture, QPoint samplePixel)
 {
     picture->setTransparent(true);
     picture->setTransparentColorFromPixel(samplePixel);

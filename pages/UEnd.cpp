@@ -20,7 +20,7 @@ TfmEnd::TfmEnd(PageRegistry& registry)
 
 void TfmEnd::FormCreate()
 {
-    ApplyPictureRule(Image1, {1, 1});
+    applyPictureRule(Image1, {1, 1});
 }
 
 void TfmEnd::Button1Click()

@@ -20,7 +20,7 @@ TfmExit::TfmExit(PageRegistry& registry)
 
 void TfmExit::FormCreate()
 {
-    ApplyPictureRule(Image1, {1, 1});
+    applyPictureRule(Image1, {1, 1});
 }
 
 void TfmExit::Button1Click()

@@ -14,7 +14,7 @@ TfmFreeSpace::TfmFreeSpace(PageRegistry& registry)
 {
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(0, 0, 425, 249),
                         QStringLiteral(":/pictures/fmFreeSpace.bmp"));
-    ListView1 = CreateVolumeTable(client(), QRect(14, 82, 400, 131));
+    ListView1 = createVolumeTable(client(), QRect(14, 82, 400, 131));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(173, 224, 82, 24));
     Button1->setDefault(true);
 
@@ -23,8 +23,8 @@ TfmFreeSpace::TfmFreeSpace(PageRegistry& registry)
 
 void TfmFreeSpace::FormCreate()
 {
-    ApplyPictureRule(Image1, {1, 1});
-    AddVolumeRows(ListView1);
+    applyPictureRule(Image1, {1, 1});
+    addVolumeRows(ListView1);
 }
 
 void TfmFreeSpace::Button1Click()

@@ -16,7 +16,7 @@ TfmInstall1::TfmInstall1(PageRegistry& registry)
 {
     imgInstall1 = new TImage(client(), QStringLiteral("imgInstall1"), QRect(0, 0, 593, 377),
                              QStringLiteral(":/pictures/fmInstall1.bmp"));
-    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this);
     btnNext->setEnabled(false);
     btnBack->setEnabled(false);
     btnHelp->setEnabled(false);
@@ -31,7 +31,7 @@ TfmInstall1::TfmInstall1(PageRegistry& registry)
 
 void TfmInstall1::FormCreate()
 {
-    ApplyPictureRule(imgInstall1, {287, 258});
+    applyPictureRule(imgInstall1, {287, 258});
 }
 
 void TfmInstall1::Timer1Timer()
@@ -43,11 +43,11 @@ void TfmInstall1::Timer1Timer()
 
 void TfmInstall1::btnCancelClick()
 {
-    ConfirmAbortPaused(this, Timer1);
+    confirmAbortPaused(this, Timer1);
 }
 
 void TfmInstall1::FormClose(TCloseAction& action)
 {
-    if (ConfirmAbortPaused(this, Timer1))
-        action = TCloseAction::caNone;
+    if (confirmAbortPaused(this, Timer1))
+        action = TCloseAction::None;
 }

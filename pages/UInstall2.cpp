@@ -20,7 +20,7 @@ TfmInstall2::TfmInstall2(PageRegistry& registry)
     edName = new TEdit(client(), QStringLiteral("edName"), QRect(185, 137, 248, 21));
     edIO = new TEdit(client(), QStringLiteral("edIO"), QRect(185, 185, 95, 21));
     edOrg = new TEdit(client(), QStringLiteral("edOrg"), QRect(185, 234, 248, 21));
-    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this);
     btnBack->setEnabled(false);
     // The page opens with the cursor in the name field.
     edName->setFocus();
@@ -31,7 +31,7 @@ TfmInstall2::TfmInstall2(PageRegistry& registry)
 
 void TfmInstall2::FormCreate()
 {
-    ApplyPictureRule(imgInstall2, {386, 182});
+    applyPictureRule(imgInstall2, {386, 182});
 }
 
 void TfmInstall2::btnNextClick()
@@ -52,5 +52,5 @@ void TfmInstall2::btnCancelClick()
 void TfmInstall2::FormClose(TCloseAction& action)
 {
     if (ConfirmAbort(this))
-        action = TCloseAction::caNone;
+        action = TCloseAction::None;
 }

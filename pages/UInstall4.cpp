@@ -23,8 +23,8 @@ TfmInstall4::TfmInstall4(PageRegistry& registry)
     edPath = new TEdit(client(), QStringLiteral("edPath"), QRect(186, 39, 306, 21),
                        QStringLiteral("C:\\Program Files\\Telvaro Brevix\\"));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("О&бзор..."), QRect(501, 38, 84, 24));
-    ListView1 = CreateVolumeTable(client(), QRect(186, 91, 400, 144));
-    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
+    ListView1 = createVolumeTable(client(), QRect(186, 91, 400, 144));
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this);
 
     connect(ListView1, &TListView::itemChange, this, &TfmInstall4::ListView1Change);
     connect(btnNext, &QPushButton::clicked, this, &TfmInstall4::btnNextClick);
@@ -34,10 +34,10 @@ TfmInstall4::TfmInstall4(PageRegistry& registry)
 
 void TfmInstall4::FormCreate()
 {
-    ApplyPictureRule(Image1, {175, 11});
-    AddVolumeRows(ListView1);
+    applyPictureRule(Image1, {175, 11});
+    addVolumeRows(ListView1);
     // Focus only: the row is not selected. Its change sets the folder.
-    ListView1->setItemFocused(ListView1->topLevelItem(1));
+    ListView1->setFocusedItem(ListView1->topLevelItem(1));
 }
 
 void TfmInstall4::ListView1Change(QTreeWidgetItem* item)
@@ -48,7 +48,7 @@ void TfmInstall4::ListView1Change(QTreeWidgetItem* item)
 
 void TfmInstall4::btnNextClick()
 {
-    const QTreeWidgetItem* focused = ListView1->ItemFocused();
+    const QTreeWidgetItem* focused = ListView1->focusedItem();
     if (!focused)
         return;
     if (focused->text(0) == QLatin1String("D:")) {
@@ -73,5 +73,5 @@ void TfmInstall4::btnCancelClick()
 void TfmInstall4::FormClose(TCloseAction& action)
 {
     if (ConfirmAbort(this))
-        action = TCloseAction::caNone;
+        action = TCloseAction::None;
 }

@@ -28,13 +28,13 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     Image1 = new TImage(client(), QStringLiteral("Image1"), QRect(-2, -1, 595, 377),
                         QStringLiteral(":/pictures/fmInstall5.bmp"));
 
-    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this, QStringLiteral("Ус&тановить"));
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this, QStringLiteral("Ус&тановить"));
 
     ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(33, 16));
     // Image 0 has an opaque face; the others let the tree's background through.
-    ImageList1->Add(LoadBitmap(QStringLiteral(":/images/state0.bmp")));
+    ImageList1->add(loadBitmap(QStringLiteral(":/images/state0.bmp")));
     for (int i = 1; i <= 4; ++i)
-        ImageList1->AddMasked(LoadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), MaskColour);
+        ImageList1->addMasked(loadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), MaskColour);
 
     TreeView1 = new TTreeView(client(), QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
     TreeView1->setIndentation(Indent);
@@ -57,21 +57,21 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     const QString blank(QLatin1Char(' '));
     const QString separator(QLatin1Char('-'));
     // Blank captions only size the items; the texts are drawn.
-    N1 = RxPopupMenu1->AddItem(QStringLiteral("N1"), QString(63, QLatin1Char(' ')));
-    N2 = RxPopupMenu1->AddItem(QStringLiteral("N2"), blank);
-    N3 = RxPopupMenu1->AddItem(QStringLiteral("N3"), separator);
-    N4 = RxPopupMenu1->AddItem(QStringLiteral("N4"), blank);
-    N5 = RxPopupMenu1->AddItem(QStringLiteral("N5"), blank);
-    N6 = RxPopupMenu1->AddItem(QStringLiteral("N6"), separator);
-    N7 = RxPopupMenu1->AddItem(QStringLiteral("N7"), blank);
-    N8 = RxPopupMenu1->AddItem(QStringLiteral("N8"), separator);
-    N9 = RxPopupMenu1->AddItem(QStringLiteral("N9"), blank);
+    N1 = RxPopupMenu1->addItem(QStringLiteral("N1"), QString(63, QLatin1Char(' ')));
+    N2 = RxPopupMenu1->addItem(QStringLiteral("N2"), blank);
+    N3 = RxPopupMenu1->addItem(QStringLiteral("N3"), separator);
+    N4 = RxPopupMenu1->addItem(QStringLiteral("N4"), blank);
+    N5 = RxPopupMenu1->addItem(QStringLiteral("N5"), blank);
+    N6 = RxPopupMenu1->addItem(QStringLiteral("N6"), separator);
+    N7 = RxPopupMenu1->addItem(QStringLiteral("N7"), blank);
+    N8 = RxPopupMenu1->addItem(QStringLiteral("N8"), separator);
+    N9 = RxPopupMenu1->addItem(QStringLiteral("N9"), blank);
     // The blank captions are meant to leave room for the icon column and the
     // longest drawn text; a menu font with narrow blanks would cut the text off.
     int widest = 0;
     for (const QString& caption : InstallStateCaptions)
-        widest = qMax(widest, RxPopupMenu1->TextWidth(caption));
-    RxPopupMenu1->setMinimumItemWidth(1 + MenuTextLeft + widest + RxPopupMenu1->Margin());
+        widest = qMax(widest, RxPopupMenu1->textWidth(caption));
+    RxPopupMenu1->setMinimumItemWidth(1 + MenuTextLeft + widest + RxPopupMenu1->margin());
     RxPopupMenu1->setOnDrawItem(
         [this](TRxPopupMenu* sender, QAction* item, const QRect& rect, bool selected) {
             RxPopupMenu1DrawItem(sender, item, rect, selected);
@@ -84,11 +84,11 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
         if (current)
             TreeView1Change(current);
     });
-    connect(TreeView1, &TTreeView::Collapsing, this, &TfmInstall5::TreeView1Collapsing);
-    connect(TreeView1, &TTreeView::Expanding, this, &TfmInstall5::TreeView1Collapsing);
-    connect(TreeView1, &TTreeView::MouseMove, this, &TfmInstall5::TreeView1MouseMove);
-    connect(TreeView1, &TTreeView::Click, this, &TfmInstall5::TreeView1Click);
-    connect(TreeView1, &TTreeView::MenuKey, this, &TfmInstall5::TreeView1MenuKey);
+    connect(TreeView1, &TTreeView::collapsing, this, &TfmInstall5::TreeView1Collapsing);
+    connect(TreeView1, &TTreeView::expanding, this, &TfmInstall5::TreeView1Collapsing);
+    connect(TreeView1, &TTreeView::mouseMoved, this, &TfmInstall5::TreeView1MouseMove);
+    connect(TreeView1, &TTreeView::leftClicked, this, &TfmInstall5::TreeView1Click);
+    connect(TreeView1, &TTreeView::menuKeyPressed, this, &TfmInstall5::TreeView1MenuKey);
     connect(N1, &QAction::triggered, this, &TfmInstall5::N1Click);
     connect(N2, &QAction::triggered, this, &TfmInstall5::N2Click);
     connect(N4, &QAction::triggered, this, &TfmInstall5::N4Click);
@@ -99,7 +99,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
 
 void TfmInstall5::buildTree()
 {
-    const std::vector<TComponentEntry>& table = ComponentTable();
+    const std::vector<TComponentEntry>& table = componentTable();
     m_nodes.reserve(table.size());
     // The parents of the node being added, by level.
     std::vector<QTreeWidgetItem*> parents;
@@ -118,16 +118,16 @@ void TfmInstall5::buildTree()
 
 void TfmInstall5::FormCreate()
 {
-    ApplyPictureRule(Image1, {174, 15});
+    applyPictureRule(Image1, {174, 15});
     for (TImage* icon : MenuIcons) {
         icon->setTransparent(true);
         icon->setTransparentColorFromPixel({1, 1}, Image1);
     }
 }
 
-QTreeWidgetItem* TfmInstall5::Node(int index) const
+QTreeWidgetItem* TfmInstall5::treeNode(int index) const
 {
-    return index >= 0 && index < NodeCount() ? m_nodes[index] : nullptr;
+    return index >= 0 && index < nodeCount() ? m_nodes[index] : nullptr;
 }
 
 int TfmInstall5::levelOf(const QTreeWidgetItem* node)
@@ -138,20 +138,20 @@ int TfmInstall5::levelOf(const QTreeWidgetItem* node)
     return level;
 }
 
-int TfmInstall5::NodeLevel(int index) const
+int TfmInstall5::nodeLevel(int index) const
 {
-    return levelOf(Node(index));
+    return levelOf(treeNode(index));
 }
 
-int TfmInstall5::ComponentImage(int index) const
+int TfmInstall5::componentImage(int index) const
 {
-    return TreeView1->ImageIndex(Node(index));
+    return TreeView1->imageIndex(treeNode(index));
 }
 
 void TfmInstall5::SetComponentImage(int index, int image)
 {
     // One stored index serves as image and selected image alike.
-    TreeView1->setImageIndex(Node(index), image);
+    TreeView1->setImageIndex(treeNode(index), image);
 }
 
 void TfmInstall5::btnNextClick()
@@ -174,14 +174,14 @@ void TfmInstall5::btnCancelClick()
 void TfmInstall5::FormClose(TCloseAction& action)
 {
     if (ConfirmAbort(this))
-        action = TCloseAction::caNone;
+        action = TCloseAction::None;
 }
 
 void TfmInstall5::TreeView1Change(QTreeWidgetItem* Node)
 {
     CurrentNode = Node;
-    const std::vector<TComponentEntry>& table = ComponentTable();
-    for (int i = 0; i < NodeCount(); ++i) {
+    const std::vector<TComponentEntry>& table = componentTable();
+    for (int i = 0; i < nodeCount(); ++i) {
         if (m_nodes[i] == Node) {
             Label1->setCaption(i < int(table.size()) ? table[i].description : QString());
             CurrentNodeIndex = i;
@@ -203,13 +203,13 @@ void TfmInstall5::TreeView1MouseMove(Qt::KeyboardModifiers, int X, int Y)
 
 void TfmInstall5::TreeView1Click()
 {
-    const int column = Indent * NodeLevel(CurrentNodeIndex) + Indent;
+    const int column = Indent * nodeLevel(CurrentNodeIndex) + Indent;
     // The icon columns move with the rows when the tree is scrolled sideways.
-    const int x = LastMouseX + TreeView1->HorizontalOffset();
+    const int x = LastMouseX + TreeView1->scrolledColumns();
     if (!(column < x && x < column + IconColumnWidth))
         return;
     const QPoint frame = frameGeometry().topLeft();
-    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + LastMouseX + MenuOffsetX,
+    RxPopupMenu1->popup(frame.x() + TreeView1->x() + LastMouseX + MenuOffsetX,
                         frame.y() + TreeView1->y() + LastMouseY + MenuOffsetY,
                         TreeView1->viewport()->mapToGlobal(QPoint(LastMouseX, LastMouseY)));
 }
@@ -224,14 +224,14 @@ void TfmInstall5::TreeView1MenuKey()
     const QPoint frame = frameGeometry().topLeft();
     // As after a click, nothing is highlighted until an arrow key moves
     // there, so that the menu is read by its name first.
-    RxPopupMenu1->Popup(frame.x() + TreeView1->x() + icon.x() + MenuOffsetX,
+    RxPopupMenu1->popup(frame.x() + TreeView1->x() + icon.x() + MenuOffsetX,
                         frame.y() + TreeView1->y() + icon.y() + MenuOffsetY);
 }
 
 void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, const QRect& Rect, bool Selected)
 {
-    QPainter* canvas = Sender->Canvas();
-    const int position = Sender->IndexOf(Item);
+    QPainter* canvas = Sender->canvas();
+    const int position = Sender->indexOf(Item);
     if (!canvas || position < 0 || position >= int(StateOfMenuItem.size()))
         return;
     const int left = Rect.left();
@@ -257,7 +257,7 @@ void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, cons
 
 int TfmInstall5::indexOfCurrentNode() const
 {
-    for (int i = 0; i < NodeCount(); ++i) {
+    for (int i = 0; i < nodeCount(); ++i) {
         if (m_nodes[i] == CurrentNode)
             return i;
     }
@@ -269,13 +269,13 @@ void TfmInstall5::setBranchImage(int image)
     int j = indexOfCurrentNode();
     if (j < 0)
         return;
-    const int level = NodeLevel(j);
-    TreeView1->BeginUpdate();
+    const int level = nodeLevel(j);
+    TreeView1->beginUpdate();
     do {
         SetComponentImage(j, image);
         ++j;
-    } while (j < NodeCount() && NodeLevel(j) > level);
-    TreeView1->EndUpdate();
+    } while (j < nodeCount() && nodeLevel(j) > level);
+    TreeView1->endUpdate();
 }
 
 void TfmInstall5::N1Click()

@@ -65,10 +65,10 @@ public:
     void SetComponentImage(int index, int image);
 
     // The tree in flat (pre-order) index order.
-    int NodeCount() const { return int(m_nodes.size()); }
-    QTreeWidgetItem* Node(int index) const;
-    int NodeLevel(int index) const;
-    int ComponentImage(int index) const;
+    int nodeCount() const { return int(m_nodes.size()); }
+    QTreeWidgetItem* treeNode(int index) const;
+    int nodeLevel(int index) const;
+    int componentImage(int index) const;
 
     const std::array<QString, 6> InstallStateCaptions = {
         QStringLiteral(" Запускать с моего компьютера"),

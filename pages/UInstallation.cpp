@@ -37,7 +37,7 @@ TfmInstall::TfmInstall(PageRegistry& registry)
 
 void TfmInstall::FormCreate()
 {
-    ApplyPictureRule(Image1, {1, 1});
+    applyPictureRule(Image1, {1, 1});
 }
 
 void TfmInstall::FormShow()
@@ -64,11 +64,11 @@ void TfmInstall::Timer1Timer()
 
 void TfmInstall::Button1Click()
 {
-    ConfirmAbortPaused(this, Timer1);
+    confirmAbortPaused(this, Timer1);
 }
 
 void TfmInstall::FormClose(TCloseAction& action)
 {
-    if (ConfirmAbortPaused(this, Timer1))
-        action = TCloseAction::caNone;
+    if (confirmAbortPaused(this, Timer1))
+        action = TCloseAction::None;
 }

@@ -24,7 +24,7 @@ TfmOnExit::TfmOnExit(PageRegistry& registry)
 
 void TfmOnExit::FormCreate()
 {
-    ApplyPictureRule(Image1, {1, 1});
+    applyPictureRule(Image1, {1, 1});
 }
 
 void TfmOnExit::Button1Click()
@@ -52,7 +52,7 @@ bool ConfirmAbort(Page* page)
     return !question->AbortConfirmed;
 }
 
-bool ConfirmAbortPaused(Page* page, QTimer* timer)
+bool confirmAbortPaused(Page* page, QTimer* timer)
 {
     timer->stop();
     const bool goOn = ConfirmAbort(page);

@@ -31,4 +31,4 @@ bool ConfirmAbort(Page* page);
 
 // How a timed page asks: its timer stands still while the question is open
 // and runs again, with a full interval, only if the setup goes on.
-bool ConfirmAbortPaused(Page* page, QTimer* timer);
+bool confirmAbortPaused(Page* page, QTimer* timer);

@@ -23,7 +23,7 @@ TfmReboot::TfmReboot(PageRegistry& registry)
 
 void TfmReboot::FormCreate()
 {
-    ApplyPictureRule(Image1, {1, 1});
+    applyPictureRule(Image1, {1, 1});
 }
 
 void TfmReboot::Button1Click()

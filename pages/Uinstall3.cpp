@@ -31,9 +31,9 @@ QRadioButton* newRadioButton(QWidget* page, const QString& name, const QString& 
 
 } // namespace
 
-QString LicenceText()
+QString licenceText()
 {
-    QString text = QString::fromUtf8(ResourceData(QStringLiteral(":/licence.txt")));
+    QString text = QString::fromUtf8(resourceData(QStringLiteral(":/licence.txt")));
     // The last line ends with a line break; the box shows no empty line after it.
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -62,7 +62,7 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
     // Unsmoothed letters need whole-pixel widths, or their gaps go uneven.
     memoFont.setHintingPreference(QFont::PreferFullHinting);
     Memo1->setFont(memoFont);
-    Memo1->setLines(LicenceText());
+    Memo1->setLines(licenceText());
 
     // Auto-exclusive radio buttons of one parent form one group, and the
     // group may start with neither checked; the arrow keys check a choice,
@@ -74,7 +74,7 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
                                   QStringLiteral("Я не принима&ю условий лицензионного соглашения (выход)"),
                                   QRect(184, 345, 337, 17));
 
-    std::tie(btnNext, btnBack, btnHelp, btnCancel) = AddWizardButtons(this);
+    std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this);
     btnNext->setEnabled(false);
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TfmInstall3::RadioButton1Click);
@@ -86,7 +86,7 @@ TfmInstall3::TfmInstall3(PageRegistry& registry)
 
 void TfmInstall3::FormCreate()
 {
-    ApplyPictureRule(Image1, {172, 11});
+    applyPictureRule(Image1, {172, 11});
 }
 
 void TfmInstall3::RadioButton1Click()
@@ -123,5 +123,5 @@ void TfmInstall3::btnCancelClick()
 void TfmInstall3::FormClose(TCloseAction& action)
 {
     if (ConfirmAbort(this))
-        action = TCloseAction::caNone;
+        action = TCloseAction::None;
 }

@@ -40,4 +40,4 @@ protected:
 };
 
 // The licence agreement as the page shows it, one line a line.
-QString LicenceText();
+QString licenceText();

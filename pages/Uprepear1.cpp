@@ -37,7 +37,7 @@ TfmPrepear1::TfmPrepear1(PageRegistry& registry)
 void TfmPrepear1::FormCreate()
 {
     Timer1->start();
-    ApplyPictureRule(Image1, {1, 1});
+    applyPictureRule(Image1, {1, 1});
 }
 
 void TfmPrepear1::Timer1Timer()
@@ -50,11 +50,11 @@ void TfmPrepear1::Timer1Timer()
 
 void TfmPrepear1::Button1Click()
 {
-    ConfirmAbortPaused(this, Timer1);
+    confirmAbortPaused(this, Timer1);
 }
 
 void TfmPrepear1::FormClose(TCloseAction& action)
 {
     // The main window has no close box and never closes.
-    action = TCloseAction::caNone;
+    action = TCloseAction::None;
 }

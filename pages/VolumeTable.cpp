@@ -6,13 +6,13 @@
 #include <QImage>
 #include <QPixmap>
 
-QIcon DriveImage()
+QIcon driveImage()
 {
     return QIcon(
-        QPixmap::fromImage(clearedColourKey(LoadBitmap(QStringLiteral(":/images/drive.bmp")), MaskColour)));
+        QPixmap::fromImage(clearedColourKey(loadBitmap(QStringLiteral(":/images/drive.bmp")), MaskColour)));
 }
 
-TListView* CreateVolumeTable(QWidget* page, const QRect& geometry)
+TListView* createVolumeTable(QWidget* page, const QRect& geometry)
 {
     auto* table = new TListView(page, QStringLiteral("ListView1"), geometry);
     table->addColumn(QStringLiteral("Том"), 100);
@@ -23,9 +23,9 @@ TListView* CreateVolumeTable(QWidget* page, const QRect& geometry)
     return table;
 }
 
-void AddVolumeRows(TListView* table)
+void addVolumeRows(TListView* table)
 {
-    const QIcon drive = DriveImage();
+    const QIcon drive = driveImage();
     table->addItem(QStringLiteral("C:"),
                    {QStringLiteral("12 Гбайт"), QStringLiteral("1234 Мбайт"), QStringLiteral("241 Мбайт"),
                     QStringLiteral("993 Мбайт")},

@@ -10,10 +10,10 @@ class TListView;
 // dialog share. The volumes are invented: no drive is ever queried.
 
 // The report list with its five columns and the drive image; no rows yet.
-TListView* CreateVolumeTable(QWidget* page, const QRect& geometry);
+TListView* createVolumeTable(QWidget* page, const QRect& geometry);
 
 // Adds the two rows, "C:" and then "D:".
-void AddVolumeRows(TListView* table);
+void addVolumeRows(TListView* table);
 
 // The small image of the rows: a hard drive, its fuchsia background clear.
-QIcon DriveImage();
+QIcon driveImage();

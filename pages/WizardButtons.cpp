@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-TWizardButtons AddWizardButtons(TPage* page, const QString& nextCaption)
+TWizardButtons addWizardButtons(TPage* page, const QString& nextCaption)
 {
     QPushButton* next = page->addButton(QStringLiteral("btnNext"), nextCaption, QRect(508, 379, 82, 25));
     next->setDefault(true);

@@ -11,4 +11,4 @@ class TPage;
 // btnNext (the default button), btnBack, btnHelp, btnCancel.
 using TWizardButtons = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
 
-TWizardButtons AddWizardButtons(TPage* page, const QString& nextCaption = QStringLiteral("&Далее >>"));
+TWizardButtons addWizardButtons(TPage* page, const QString& nextCaption = QStringLiteral("&Далее >>"));

@@ -154,9 +154,9 @@ QList<QAccessibleInterface*> treeItems(QAccessibleInterface* tree)
 // Opens every branch, as clicking every plus sign would.
 void expandBranches(TfmInstall5* page)
 {
-    for (int i = 0; i < page->NodeCount(); ++i) {
-        if (page->Node(i)->childCount() > 0)
-            page->Node(i)->setExpanded(true);
+    for (int i = 0; i < page->nodeCount(); ++i) {
+        if (page->treeNode(i)->childCount() > 0)
+            page->treeNode(i)->setExpanded(true);
     }
 }
 
@@ -269,7 +269,7 @@ void TestAccessibility::captionText()
 {
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    QCOMPARE(CaptionText(caption), text);
+    QCOMPARE(::captionText(caption), text);
 }
 
 void TestAccessibility::pages_data()
@@ -305,7 +305,7 @@ void TestAccessibility::pages()
     QAccessibleInterface* window = accessible(page);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Dialog);
-    QCOMPARE(window->text(QAccessible::Name), page->Caption());
+    QCOMPARE(window->text(QAccessible::Name), page->caption());
     QCOMPARE(window->text(QAccessible::Description), description);
     // The page picture is a picture, not a control.
     for (QObject* child : page->client()->children()) {
@@ -440,7 +440,7 @@ void TestAccessibility::treeNodes()
     // At first only the collapsed root shows.
     QList<QAccessibleInterface*> items = treeItems(treeInterface);
     QCOMPARE(items.size(), 1);
-    QCOMPARE(items[0]->text(QAccessible::Name), page->Node(0)->text(0));
+    QCOMPARE(items[0]->text(QAccessible::Name), page->treeNode(0)->text(0));
     QVERIFY(items[0]->state().expandable);
     QVERIFY(!items[0]->state().expanded);
     QCOMPARE(items[0]->text(QAccessible::Description), nodeDescription(0, 0, Branch::Collapsed));
@@ -461,7 +461,7 @@ void TestAccessibility::treeNodes()
     for (int i = 0; i < items.size(); ++i) {
         const int level = expectedLevel(i);
         const int image = expectedImage(i);
-        const QTreeWidgetItem* node = page->Node(i);
+        const QTreeWidgetItem* node = page->treeNode(i);
         const QString where = QStringLiteral("node %1").arg(i);
         QVERIFY2(items[i]->text(QAccessible::Name) == node->text(0), qPrintable(where));
         QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(image, level, openBranch(node)),
@@ -479,18 +479,18 @@ void TestAccessibility::treeNodeFollowsInstallState()
     QAccessibleInterface* treeInterface = accessible(tree);
 
     // Node 2 is the first leaf; it starts as "run from the computer" (image 3).
-    tree->setCurrentItem(page->Node(2));
+    tree->setCurrentItem(page->treeNode(2));
     page->N9Click();
     QCOMPARE(treeItems(treeInterface).at(2)->text(QAccessible::Description), nodeDescription(2, 2));
     page->N7Click();
     QCOMPARE(treeItems(treeInterface).at(2)->text(QAccessible::Description), nodeDescription(1, 2));
 
     // Everything from the compact disc, from the root down.
-    tree->setCurrentItem(page->Node(0));
+    tree->setCurrentItem(page->treeNode(0));
     page->N5Click();
     const QList<QAccessibleInterface*> items = treeItems(treeInterface);
     for (int i = 0; i < items.size(); ++i) {
-        const QString expected = nodeDescription(4, expectedLevel(i), openBranch(page->Node(i)));
+        const QString expected = nodeDescription(4, expectedLevel(i), openBranch(page->treeNode(i)));
         QVERIFY2(items[i]->text(QAccessible::Description) == expected, qPrintable(QString::number(i)));
     }
 }
@@ -499,9 +499,9 @@ void TestAccessibility::installStateMenu()
 {
     auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
     expandBranches(page);
-    page->TreeView1->setCurrentItem(page->Node(2));
+    page->TreeView1->setCurrentItem(page->treeNode(2));
     TRxPopupMenu* menu = page->RxPopupMenu1;
-    menu->Popup(page->x() + 300, page->y() + 100);
+    menu->popup(page->x() + 300, page->y() + 100);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
 
     QAccessibleInterface* iface = accessible(menu);
@@ -598,7 +598,7 @@ void TestAccessibility::startUpSpeaksOnlyOfShownWindows()
     registry = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
     Page* main = registry->fmPrepear1();
     main->Show();
-    QVERIFY(QTest::qWaitFor([this] { return registry->Complete(); }));
+    QVERIFY(QTest::qWaitFor([this] { return registry->isComplete(); }));
     for (TPage* page : registry->pages()) {
         for (QTimer* timer : page->findChildren<QTimer*>())
             timer->stop();
@@ -634,7 +634,7 @@ void TestAccessibility::branchesAnnounceOpeningAndClosing()
     REQUIRE_LISTENER();
     auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
     TTreeView* tree = page->TreeView1;
-    const QString root = page->Node(0)->text(0);
+    const QString root = page->treeNode(0)->text(0);
     // The tree takes the focus on its current row, which is what is read.
     heard.clear();
     tree->setFocus(Qt::TabFocusReason);
@@ -650,7 +650,7 @@ void TestAccessibility::branchesAnnounceOpeningAndClosing()
     for (const auto& step : steps) {
         heard.clear();
         QTest::keyClick(tree, step.key);
-        QCOMPARE(page->Node(0)->isExpanded(), step.branch == Branch::Expanded);
+        QCOMPARE(page->treeNode(0)->isExpanded(), step.branch == Branch::Expanded);
         const QList<HeardEvent> states = heardOf(QAccessible::StateChanged);
         QCOMPARE(states.size(), 1);
         QCOMPARE(states[0].name, root);
@@ -691,18 +691,18 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     for (Qt::Key step : {Qt::Key_Home, Qt::Key_Plus, Qt::Key_Down, Qt::Key_Plus, Qt::Key_Down})
         QTest::keyClick(tree, step);
     QCOMPARE(page->CurrentNodeIndex, 2);
-    QCOMPARE(page->ComponentImage(2), 3);
+    QCOMPARE(page->componentImage(2), 3);
 
     heard.clear();
     QTest::keyClick(tree, Qt::Key(key), modifiers);
     QVERIFY(menu->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     // Where a click on the middle of the node's icon opens it.
-    const QRect row = tree->visualItemRect(page->Node(2));
+    const QRect row = tree->visualItemRect(page->treeNode(2));
     const QPoint icon(row.left() + TfmInstall5::IconColumnWidth / 2, row.center().y());
     QCOMPARE(menu->pos(), page->frameGeometry().topLeft() + tree->pos() + icon + QPoint(5, 23));
     // Nothing is highlighted yet: the menu is read by its name.
-    QCOMPARE(menu->Highlighted(), -1);
+    QCOMPARE(menu->highlighted(), -1);
     if (listening()) {
         QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 1);
         const QList<HeardEvent> opened = heardOf(QAccessible::PopupMenuStart);
@@ -734,18 +734,18 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     heard.clear();
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(!menu->isVisible());
-    QCOMPARE(page->ComponentImage(2), 2);
+    QCOMPARE(page->componentImage(2), 2);
     if (!listening())
         return;
     QCOMPARE(heardOf(QAccessible::PopupMenuEnd).size(), 1);
     // The choice is heard as the node's new description.
     const QList<HeardEvent> changes = heardOf(QAccessible::DescriptionChanged);
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes[0].name, page->Node(2)->text(0));
+    QCOMPARE(changes[0].name, page->treeNode(2)->text(0));
     QCOMPARE(changes[0].description, nodeDescription(2, 2));
     // The focus is back on the node, which reads its new state.
     QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
-    QCOMPARE(heardOf(QAccessible::Focus).last().name, page->Node(2)->text(0));
+    QCOMPARE(heardOf(QAccessible::Focus).last().name, page->treeNode(2)->text(0));
     QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(2, 2));
 }
 
@@ -841,9 +841,9 @@ void TestAccessibility::textsHaveNoLineBreaks()
     auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
     QAccessibleInterface* label = accessible(page->Label1);
     int broken = 0;
-    for (int i = 0; i < page->NodeCount(); ++i) {
-        page->TreeView1->setCurrentItem(page->Node(i));
-        if (page->Label1->Caption().contains(QLatin1Char('\r')))
+    for (int i = 0; i < page->nodeCount(); ++i) {
+        page->TreeView1->setCurrentItem(page->treeNode(i));
+        if (page->Label1->caption().contains(QLatin1Char('\r')))
             ++broken;
         const QString text = label->text(QAccessible::Name);
         QVERIFY2(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')), qPrintable(text));

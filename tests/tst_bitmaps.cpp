@@ -296,7 +296,7 @@ void TestBitmaps::pagePicture()
     QCOMPARE(image1->objectName(), picture);
     QCOMPARE(image1->geometry(), control);
     QCOMPARE(image1->picture().size(), size);
-    QCOMPARE(image1->TransparentColor(), Silver);
+    QCOMPARE(image1->transparentColor(), Silver);
 }
 
 void TestBitmaps::largePageFrame_data()
@@ -786,7 +786,7 @@ void TestBitmaps::decoderMatchesQtReader()
     QFETCH(QByteArray, file);
     const QImage expected = readByQt(file);
     QVERIFY(!expected.isNull());
-    const QImage decoded = DecodeBitmap(file);
+    const QImage decoded = decodeBitmap(file);
     QCOMPARE(decoded.format(), expected.format());
     QCOMPARE(decoded.size(), expected.size());
     QCOMPARE(decoded.colorTable(), expected.colorTable());
@@ -795,12 +795,12 @@ void TestBitmaps::decoderMatchesQtReader()
         for (int x = 0; x < expected.width(); ++x) {
             QCOMPARE(decoded.pixel(x, y), expected.pixel(x, y));
             // One pixel read alone, as the picture rule reads its sample.
-            QCOMPARE(BitmapPixel(file, {x, y}), expected.pixelColor(x, y));
+            QCOMPARE(bitmapPixel(file, {x, y}), expected.pixelColor(x, y));
         }
     }
     for (const QPoint outside :
          {QPoint(-1, 0), QPoint(0, -1), QPoint(expected.width(), 0), QPoint(0, expected.height())})
-        QVERIFY(!BitmapPixel(file, outside).isValid());
+        QVERIFY(!bitmapPixel(file, outside).isValid());
 }
 
 void TestBitmaps::decoderRefuses_data()
@@ -845,8 +845,8 @@ void TestBitmaps::decoderRefuses()
 {
     QFETCH(QByteArray, file);
     QFETCH(QPoint, pixel);
-    QVERIFY(DecodeBitmap(file).isNull());
-    QVERIFY(!BitmapPixel(file, pixel).isValid());
+    QVERIFY(decodeBitmap(file).isNull());
+    QVERIFY(!bitmapPixel(file, pixel).isValid());
 }
 
 void TestBitmaps::bitmapsStoredAsTheyAre()
@@ -859,7 +859,7 @@ void TestBitmaps::bitmapsStoredAsTheyAre()
         const QString path = it.next();
         QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
     }
-    const QImage loaded = LoadBitmap(QStringLiteral(":/pictures/fmInstall5.bmp"));
+    const QImage loaded = loadBitmap(QStringLiteral(":/pictures/fmInstall5.bmp"));
     QCOMPARE(loaded.format(), QImage::Format_Indexed8);
     QCOMPARE(loaded, QImage(QStringLiteral(":/pictures/fmInstall5.bmp")));
 }

@@ -140,14 +140,14 @@ void TestComponents::showPage()
 // A point on the row of node `index`, `dx` pixels right of its level's indent.
 QPoint TestComponents::nodePoint(int index, int dx)
 {
-    QTreeWidgetItem* node = page->Node(index);
+    QTreeWidgetItem* node = page->treeNode(index);
     // Twice: showing the row may bring up a scroll bar that covers it.
     for (int pass = 0; pass < 2; ++pass) {
         page->TreeView1->scrollToItem(node);
         QCoreApplication::processEvents();
     }
     const QRect row = page->TreeView1->visualItemRect(node);
-    return QPoint(36 * page->NodeLevel(index) + dx, row.center().y());
+    return QPoint(36 * page->nodeLevel(index) + dx, row.center().y());
 }
 
 void TestComponents::moveAndClick(const QPoint& pos, Qt::MouseButton button)
@@ -162,8 +162,8 @@ void TestComponents::moveAndClick(const QPoint& pos, Qt::MouseButton button)
 QList<int> TestComponents::images() const
 {
     QList<int> result;
-    for (int i = 0; i < page->NodeCount(); ++i)
-        result.append(page->ComponentImage(i));
+    for (int i = 0; i < page->nodeCount(); ++i)
+        result.append(page->componentImage(i));
     return result;
 }
 
@@ -177,7 +177,7 @@ void TestComponents::answer(bool yes)
 
 void TestComponents::dataShape()
 {
-    const std::vector<TComponentEntry>& table = ComponentTable();
+    const std::vector<TComponentEntry>& table = componentTable();
     QCOMPARE(int(table.size()), NodeTotal);
     QMap<int, int> perLevel;
     for (int i = 0; i < NodeTotal; ++i) {
@@ -231,7 +231,7 @@ void TestComponents::descriptionsFitTheLabel()
 {
     // Three lines without word wrap: every line must fit the label's width.
     const QFontMetrics metrics(page->Label1->font());
-    for (const TComponentEntry& entry : ComponentTable()) {
+    for (const TComponentEntry& entry : componentTable()) {
         for (const QString& line : entry.description.split(QLatin1Char('\r')))
             QVERIFY2(metrics.horizontalAdvance(line) <= page->Label1->width(), qPrintable(line));
     }
@@ -254,7 +254,7 @@ void TestComponents::repeatedDescriptions()
 {
     QFETCH(int, row);
     QFETCH(int, original);
-    const std::vector<TComponentEntry>& table = ComponentTable();
+    const std::vector<TComponentEntry>& table = componentTable();
     QCOMPARE(table[row].description, table[original].description);
     QVERIFY(table[row].description != table[row - 1].description);
 }
@@ -318,7 +318,7 @@ void TestComponents::imageList()
 {
     TImageList* list = page->ImageList1;
     QCOMPARE(list->objectName(), QStringLiteral("ImageList1"));
-    QCOMPARE(list->Count(), 5);
+    QCOMPARE(list->count(), 5);
     for (int i = 0; i < 5; ++i) {
         const QImage source(QStringLiteral(":/images/state%1.bmp").arg(i));
         const QImage image = list->pixmap(i).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -342,9 +342,9 @@ void TestComponents::menuIcons()
 {
     QCOMPARE(page->Image1->picture().pixelColor(1, 1), Silver);
     for (int i = 0; i < 6; ++i) {
-        QVERIFY(page->MenuIcons[i]->Transparent());
-        QCOMPARE(page->MenuIcons[i]->TransparentColor(), Silver);
-        QVERIFY(!page->HighlightedMenuIcons[i]->Transparent());
+        QVERIFY(page->MenuIcons[i]->isTransparent());
+        QCOMPARE(page->MenuIcons[i]->transparentColor(), Silver);
+        QVERIFY(!page->HighlightedMenuIcons[i]->isTransparent());
         QVERIFY(!page->MenuIcons[i]->picture().isNull());
         QVERIFY(!page->HighlightedMenuIcons[i]->picture().isNull());
     }
@@ -357,33 +357,33 @@ void TestComponents::treeSetUp()
     QCOMPARE(tree->iconSize(), QSize(33, 16));
     QVERIFY(tree->rootIsDecorated());
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(tree->Images(), page->ImageList1);
-    QCOMPARE(page->NodeCount(), NodeTotal);
-    const std::vector<TComponentEntry>& table = ComponentTable();
+    QCOMPARE(tree->images(), page->ImageList1);
+    QCOMPARE(page->nodeCount(), NodeTotal);
+    const std::vector<TComponentEntry>& table = componentTable();
     for (int i = 0; i < NodeTotal; ++i) {
-        QTreeWidgetItem* node = page->Node(i);
+        QTreeWidgetItem* node = page->treeNode(i);
         QCOMPARE(node->text(0), table[i].text);
-        QCOMPARE(page->NodeLevel(i), levelOf(i));
-        QCOMPARE(page->ComponentImage(i), expectedImage(i));
+        QCOMPARE(page->nodeLevel(i), levelOf(i));
+        QCOMPARE(page->componentImage(i), expectedImage(i));
         QCOMPARE(node->icon(0).pixmap(33, 16).toImage(),
-                 page->ImageList1->pixmap(page->ComponentImage(i)).toImage());
+                 page->ImageList1->pixmap(page->componentImage(i)).toImage());
         QVERIFY(!node->flags().testFlag(Qt::ItemIsEditable));
     }
     // Flat order is pre-order.
     QTreeWidgetItemIterator it(tree);
     for (int i = 0; *it; ++it, ++i)
-        QCOMPARE(*it, page->Node(i));
+        QCOMPARE(*it, page->treeNode(i));
 }
 
 void TestComponents::firstShow()
 {
     showPage();
     for (int i = 0; i < NodeTotal; ++i)
-        QVERIFY(!page->Node(i)->isExpanded());
-    QTreeWidgetItem* root = page->Node(0);
+        QVERIFY(!page->treeNode(i)->isExpanded());
+    QTreeWidgetItem* root = page->treeNode(0);
     QCOMPARE(page->TreeView1->itemBelow(root), nullptr);
     QVERIFY(page->TreeView1->visualItemRect(root).isValid());
-    QVERIFY(page->Label1->Caption().isEmpty());
+    QVERIFY(page->Label1->caption().isEmpty());
     QCOMPARE(page->CurrentNode, nullptr);
     QCOMPARE(page->CurrentNodeIndex, 0);
     QCOMPARE(page->LastMouseX, 0);
@@ -412,13 +412,13 @@ void TestComponents::selectingShowsDescription()
     showPage();
     // A click on the text selects the node and does not open the menu.
     moveAndClick(nodePoint(node, 36 + 33 + 20));
-    QCOMPARE(page->TreeView1->currentItem(), page->Node(node));
-    QVERIFY(page->Node(node)->isSelected());
-    QCOMPARE(page->CurrentNode, page->Node(node));
+    QCOMPARE(page->TreeView1->currentItem(), page->treeNode(node));
+    QVERIFY(page->treeNode(node)->isSelected());
+    QCOMPARE(page->CurrentNode, page->treeNode(node));
     QCOMPARE(page->CurrentNodeIndex, node);
-    QCOMPARE(page->Label1->Caption(), ComponentTable()[described].description);
+    QCOMPARE(page->Label1->caption(), componentTable()[described].description);
     QCOMPARE(page->Label1->drawnText(),
-             QString(ComponentTable()[described].description).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+             QString(componentTable()[described].description).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QVERIFY(!page->RxPopupMenu1->isVisible());
 }
 
@@ -437,7 +437,7 @@ void TestComponents::plusSignSelects()
 
     showPage();
     // Make the node visible without selecting anything.
-    QTreeWidgetItem* item = page->Node(node);
+    QTreeWidgetItem* item = page->treeNode(node);
     for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
         parent->setExpanded(true);
     QVERIFY(!item->isExpanded());
@@ -450,7 +450,7 @@ void TestComponents::plusSignSelects()
     QVERIFY(item->isExpanded());
     QCOMPARE(page->CurrentNode, item);
     QCOMPARE(page->CurrentNodeIndex, node);
-    QCOMPARE(page->Label1->Caption(), ComponentTable()[node].description);
+    QCOMPARE(page->Label1->caption(), componentTable()[node].description);
     QVERIFY(!page->RxPopupMenu1->isVisible());
 
     moveAndClick(nodePoint(node, 18));
@@ -467,9 +467,9 @@ void TestComponents::collapsingAParentSelectsIt()
     QCOMPARE(page->CurrentNodeIndex, 2);
     // Collapsing the group that holds the selection moves it to the group.
     moveAndClick(nodePoint(1, 18));
-    QVERIFY(!page->Node(1)->isExpanded());
+    QVERIFY(!page->treeNode(1)->isExpanded());
     QCOMPARE(page->CurrentNodeIndex, 1);
-    QCOMPARE(page->Label1->Caption(), ComponentTable()[1].description);
+    QCOMPARE(page->Label1->caption(), componentTable()[1].description);
 }
 
 void TestComponents::keyboardChangesDescription()
@@ -478,16 +478,16 @@ void TestComponents::keyboardChangesDescription()
     page->TreeView1->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), page->TreeView1);
     // Focus arriving by the keyboard selects the first node.
-    QCOMPARE(page->CurrentNode, page->Node(0));
-    QVERIFY(page->Node(0)->isSelected());
+    QCOMPARE(page->CurrentNode, page->treeNode(0));
+    QVERIFY(page->treeNode(0)->isSelected());
     QTest::keyClick(page->TreeView1, Qt::Key_Right);
-    QVERIFY(page->Node(0)->isExpanded());
+    QVERIFY(page->treeNode(0)->isExpanded());
     QTest::keyClick(page->TreeView1, Qt::Key_Down);
     QCOMPARE(page->CurrentNodeIndex, 1);
-    QCOMPARE(page->Label1->Caption(), ComponentTable()[1].description);
+    QCOMPARE(page->Label1->caption(), componentTable()[1].description);
     QTest::keyClick(page->TreeView1, Qt::Key_Down);
     QCOMPARE(page->CurrentNodeIndex, 15);
-    QVERIFY(page->Node(15)->isSelected());
+    QVERIFY(page->treeNode(15)->isSelected());
 }
 
 void TestComponents::keypadStarSelectsEachNodeItExpands_data()
@@ -507,7 +507,7 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
     QFETCH(bool, startExpanded);
 
     showPage();
-    QTreeWidgetItem* first = page->Node(start);
+    QTreeWidgetItem* first = page->treeNode(start);
     for (QTreeWidgetItem* parent = first->parent(); parent; parent = parent->parent())
         parent->setExpanded(true);
     first->setExpanded(startExpanded);
@@ -518,21 +518,21 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
     // The branch's nodes with children that are still closed, in order:
     // each is selected, and so described, before it opens. The selection
     // is on the first already.
-    const int level = page->NodeLevel(start);
+    const int level = page->nodeLevel(start);
     QList<int> expected;
     int end = start + 1;
-    while (end < page->NodeCount() && page->NodeLevel(end) > level)
+    while (end < page->nodeCount() && page->nodeLevel(end) > level)
         ++end;
     for (int i = start + 1; i < end; ++i) {
-        if (page->Node(i)->childCount() > 0 && !page->Node(i)->isExpanded())
+        if (page->treeNode(i)->childCount() > 0 && !page->treeNode(i)->isExpanded())
             expected.append(i);
     }
     QList<int> selected;
     const QMetaObject::Connection watch =
         connect(page->TreeView1, &QTreeWidget::currentItemChanged, this, [&](QTreeWidgetItem* node) {
             QVERIFY(node && !node->isExpanded());
-            QCOMPARE(page->Node(page->CurrentNodeIndex), node);
-            QCOMPARE(page->Label1->Caption(), ComponentTable()[page->CurrentNodeIndex].description);
+            QCOMPARE(page->treeNode(page->CurrentNodeIndex), node);
+            QCOMPARE(page->Label1->caption(), componentTable()[page->CurrentNodeIndex].description);
             selected.append(page->CurrentNodeIndex);
         });
     const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
@@ -540,15 +540,15 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
     QTest::keyClick(page->TreeView1, Qt::Key_Asterisk, Qt::KeypadModifier);
     QCOMPARE(selected, expected);
     for (int i = start; i < end; ++i)
-        QCOMPARE(page->Node(i)->isExpanded(), page->Node(i)->childCount() > 0);
+        QCOMPARE(page->treeNode(i)->isExpanded(), page->treeNode(i)->childCount() > 0);
     const int last = expected.isEmpty() ? start : expected.last();
     QCOMPARE(page->CurrentNodeIndex, last);
-    QVERIFY(page->Node(last)->isSelected());
-    QCOMPARE(page->Label1->Caption(), ComponentTable()[last].description);
+    QVERIFY(page->treeNode(last)->isSelected());
+    QCOMPARE(page->Label1->caption(), componentTable()[last].description);
     // Nothing outside the branch opened.
-    for (int i = end; i < page->NodeCount(); ++i) {
-        if (page->NodeLevel(i) <= level)
-            QVERIFY(!page->Node(i)->isExpanded());
+    for (int i = end; i < page->nodeCount(); ++i) {
+        if (page->nodeLevel(i) <= level)
+            QVERIFY(!page->treeNode(i)->isExpanded());
     }
 }
 
@@ -564,7 +564,7 @@ void TestComponents::noInPlaceEditing()
     QTest::keyClicks(page->TreeView1, QStringLiteral("xyz"));
     QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     QVERIFY(page->TreeView1->findChildren<QLineEdit*>().isEmpty());
-    QCOMPARE(page->Node(0)->text(0), ComponentTable()[0].text);
+    QCOMPARE(page->treeNode(0)->text(0), componentTable()[0].text);
 }
 
 void TestComponents::commands_data()
@@ -630,7 +630,7 @@ void TestComponents::commands()
     showPage();
     QCOMPARE(images(), initialImages());
     if (node >= 0) {
-        page->TreeView1->setCurrentItem(page->Node(node));
+        page->TreeView1->setCurrentItem(page->treeNode(node));
         QCOMPARE(page->CurrentNodeIndex, node);
     }
     QAction* item = page->findChild<QAction*>(command);
@@ -638,9 +638,9 @@ void TestComponents::commands()
     item->trigger();
     QCOMPARE(images(), expected);
     for (int i = 0; i < NodeTotal; ++i) {
-        QCOMPARE(page->Node(i)->icon(0).pixmap(33, 16).toImage(),
+        QCOMPARE(page->treeNode(i)->icon(0).pixmap(33, 16).toImage(),
                  page->ImageList1->pixmap(expected[i]).toImage());
-        QCOMPARE(page->Node(i)->data(0, Qt::DecorationRole).isValid(), true);
+        QCOMPARE(page->treeNode(i)->data(0, Qt::DecorationRole).isValid(), true);
     }
 }
 
@@ -679,13 +679,13 @@ void TestComponents::menuOpening()
     QCOMPARE(page->LastMouseY, at.y());
     if (button == Qt::LeftButton) {
         QCOMPARE(page->CurrentNodeIndex, node);
-        QCOMPARE(page->Label1->Caption(), ComponentTable()[node].description);
+        QCOMPARE(page->Label1->caption(), componentTable()[node].description);
     }
     QCOMPARE(page->RxPopupMenu1->isVisible(), opens);
     if (opens) {
         const QPoint expected = page->frameGeometry().topLeft() + page->TreeView1->pos() + at + QPoint(5, 23);
         QCOMPARE(page->RxPopupMenu1->pos(), expected);
-        QCOMPARE(page->RxPopupMenu1->Highlighted(), -1);
+        QCOMPARE(page->RxPopupMenu1->highlighted(), -1);
         QTest::keyClick(page->RxPopupMenu1, Qt::Key_Escape);
         QVERIFY(!page->RxPopupMenu1->isVisible());
     }
@@ -765,8 +765,8 @@ void TestComponents::menuAtScreenEdgesKeepsClearOfPointer()
         QVERIFY(opened.bottom() < qMin(point.y(), pointer.y()));
     QCOMPARE(fitsRight, !(where & Qt::AlignRight));
     QCOMPARE(fitsBelow, !(where & Qt::AlignBottom));
-    QCOMPARE(menu->ItemAt(menu->mapFromGlobal(pointer)), -1);
-    QCOMPARE(menu->Highlighted(), -1);
+    QCOMPARE(menu->itemAt(menu->mapFromGlobal(pointer)), -1);
+    QCOMPARE(menu->highlighted(), -1);
 
     // A second click where the first was, as of a double click, changes
     // nothing. Outside the menu it closes the menu; where the menu opens at
@@ -825,7 +825,7 @@ void TestComponents::selectionKeysNeverOpenMenu()
         QTest::keyClick(page->TreeView1, key);
         QVERIFY(!page->RxPopupMenu1->isVisible());
     }
-    QCOMPARE(page->NodeLevel(page->CurrentNodeIndex), 2);
+    QCOMPARE(page->nodeLevel(page->CurrentNodeIndex), 2);
     QCOMPARE(page->LastMouseX, 36 + 36 + 10);
     QVERIFY(page->isVisible());
 }
@@ -841,7 +841,7 @@ void TestComponents::unsetSelectionUsesRootLevel()
     QVERIFY(page->RxPopupMenu1->isVisible());
     // With nothing selected every command does nothing.
     const QPoint n1 =
-        page->RxPopupMenu1->ItemRect(0).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
+        page->RxPopupMenu1->itemRect(0).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
     QTest::mouseMove(page->RxPopupMenu1, n1);
     QTest::mouseClick(page->RxPopupMenu1, Qt::LeftButton, {}, n1);
     QVERIFY(!page->RxPopupMenu1->isVisible());
@@ -860,9 +860,9 @@ void TestComponents::menuChoiceChangesNode()
     QVERIFY(page->RxPopupMenu1->isVisible());
     // N5, run all from the compact disc, chosen with the mouse.
     TRxPopupMenu* menu = page->RxPopupMenu1;
-    const QPoint n5 = menu->ItemRect(4).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
+    const QPoint n5 = menu->itemRect(4).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
     QTest::mouseMove(menu, n5);
-    QCOMPARE(menu->Highlighted(), 4);
+    QCOMPARE(menu->highlighted(), 4);
     QTest::mouseClick(menu, Qt::LeftButton, {}, n5);
     QVERIFY(!menu->isVisible());
     QList<int> expected = initialImages();
@@ -874,7 +874,7 @@ void TestComponents::menuChoiceChangesNode()
     moveAndClick(icon);
     QVERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Up);
-    QCOMPARE(menu->Highlighted(), 8);
+    QCOMPARE(menu->highlighted(), 8);
     QTest::keyClick(menu, Qt::Key_Return);
     expected[1] = 2;
     QCOMPARE(images(), expected);
@@ -885,10 +885,10 @@ void TestComponents::menuItems()
     TRxPopupMenu* menu = page->RxPopupMenu1;
     QCOMPARE(menu->objectName(), QStringLiteral("RxPopupMenu1"));
     const QStringList captions = {QString(63, QLatin1Char(' ')), " ", "-", " ", " ", "-", " ", "-", " "};
-    QCOMPARE(menu->Items().size(), 9);
+    QCOMPARE(menu->items().size(), 9);
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(menu->Items().at(i)->objectName(), QStringLiteral("N%1").arg(i + 1));
-        QCOMPARE(menu->Items().at(i)->text(), captions.at(i));
+        QCOMPARE(menu->items().at(i)->objectName(), QStringLiteral("N%1").arg(i + 1));
+        QCOMPARE(menu->items().at(i)->text(), captions.at(i));
     }
     QCOMPARE(page->InstallStateCaptions.size(), std::size_t(6));
     const QStringList texts = {" Запускать с моего компьютера",    " Запускать всё с моего компьютера",
@@ -901,19 +901,19 @@ void TestComponents::menuItems()
 void TestComponents::menuSizes()
 {
     TRxPopupMenu* menu = page->RxPopupMenu1;
-    const QFontMetrics metrics(menu->MenuFont());
+    const QFontMetrics metrics(menu->menuFont());
     for (int i = 0; i < 9; ++i) {
         const bool separator = i == 2 || i == 5 || i == 7;
-        QCOMPARE(menu->ItemHeight(i), separator ? qMax(metrics.height() / 2, 9)
-                                                : qMax(menu->MenuBarHeight() - 2, metrics.height()));
+        QCOMPARE(menu->itemHeight(i), separator ? qMax(metrics.height() / 2, 9)
+                                                : qMax(menu->menuBarHeight() - 2, metrics.height()));
     }
     // The 63 blanks make the widest item.
     for (int i = 1; i < 9; ++i)
-        QVERIFY(menu->ItemWidth(0) > menu->ItemWidth(i));
-    QVERIFY(menu->ContentWidth() >= menu->ItemWidth(0));
+        QVERIFY(menu->itemWidth(0) > menu->itemWidth(i));
+    QVERIFY(menu->contentWidth() >= menu->itemWidth(0));
     // And the menu is wide enough for the icon column and every drawn text.
     for (const QString& text : page->InstallStateCaptions)
-        QVERIFY(1 + 23 + metrics.horizontalAdvance(text) < menu->ContentWidth());
+        QVERIFY(1 + 23 + metrics.horizontalAdvance(text) < menu->contentWidth());
 }
 
 void TestComponents::drawStateItem_data()
@@ -937,12 +937,12 @@ void TestComponents::drawStateItem()
     TRxPopupMenu* menu = page->RxPopupMenu1;
     const QColor untouched(1, 2, 3);
     // The item drawn at an offset, as it sits in the open menu.
-    const QRect item = menu->ItemRect(position).translated(7, 5);
+    const QRect item = menu->itemRect(position).translated(7, 5);
     QImage image(item.right() + 10, item.bottom() + 10, QImage::Format_RGB32);
     image.fill(untouched);
     {
         QPainter painter(&image);
-        menu->DrawItem(painter, position, item, selected);
+        menu->drawItem(painter, position, item, selected);
     }
     const QRect rect = item.adjusted(1, 0, 0, 0);
     const QPalette colours = menu->palette();
@@ -972,9 +972,9 @@ void TestComponents::drawStateItem()
         QImage reference(image.size(), QImage::Format_RGB32);
         reference.fill(fill);
         QPainter painter(&reference);
-        painter.setFont(menu->MenuFont());
+        painter.setFont(menu->menuFont());
         painter.setPen(text);
-        painter.drawText(QPoint(rect.left() + dx, rect.top() + QFontMetrics(menu->MenuFont()).ascent()),
+        painter.drawText(QPoint(rect.left() + dx, rect.top() + QFontMetrics(menu->menuFont()).ascent()),
                          page->InstallStateCaptions[state]);
         return reference;
     };
@@ -1005,12 +1005,12 @@ void TestComponents::drawSeparators()
     QFETCH(bool, selected);
 
     TRxPopupMenu* menu = page->RxPopupMenu1;
-    const QRect item = menu->ItemRect(position).translated(3, 11);
+    const QRect item = menu->itemRect(position).translated(3, 11);
     QImage image(item.right() + 4, item.bottom() + 4, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
         QPainter painter(&image);
-        menu->DrawItem(painter, position, item, selected);
+        menu->drawItem(painter, position, item, selected);
     }
     const QRect rect = item.adjusted(1, 0, 0, 0);
     const QColor fill = menu->palette().color(selected ? QPalette::Highlight : QPalette::Window);
@@ -1042,19 +1042,19 @@ void TestComponents::backAndForthKeepsEverything()
     QTest::keyClick(page->RxPopupMenu1, Qt::Key_Return);
     const QList<int> changed = images();
     QVERIFY(changed != initialImages());
-    const QString description = page->Label1->Caption();
+    const QString description = page->Label1->caption();
 
     QTest::mouseClick(page->btnBack, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
     pages->fmInstall4()->Hide();
     showPage();
     QCOMPARE(images(), changed);
-    QVERIFY(page->Node(0)->isExpanded());
-    QVERIFY(page->Node(15)->isExpanded());
-    QVERIFY(!page->Node(1)->isExpanded());
-    QCOMPARE(page->TreeView1->currentItem(), page->Node(17));
+    QVERIFY(page->treeNode(0)->isExpanded());
+    QVERIFY(page->treeNode(15)->isExpanded());
+    QVERIFY(!page->treeNode(1)->isExpanded());
+    QCOMPARE(page->TreeView1->currentItem(), page->treeNode(17));
     QCOMPARE(page->CurrentNodeIndex, 17);
-    QCOMPARE(page->Label1->Caption(), description);
+    QCOMPARE(page->Label1->caption(), description);
     page->Hide();
 }
 

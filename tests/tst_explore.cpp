@@ -115,7 +115,7 @@ QString focusName(const QWidget* window)
 // Whether no page before the progress window can come up again.
 bool pastTheWizard(const PageRegistry& pages)
 {
-    return pages.Terminated() || pages.fmExit()->isVisible() || pages.fmInstall()->isVisible() ||
+    return pages.isTerminated() || pages.fmExit()->isVisible() || pages.fmInstall()->isVisible() ||
            pages.fmReboot()->isVisible() || pages.fmEnd()->isVisible();
 }
 
@@ -129,7 +129,7 @@ QString stateKey(const PageRegistry& pages)
     const Page* input = inputPage(pages);
     parts << QStringLiteral("focus=%1").arg(focusName(input));
     parts << QStringLiteral("timers=%1").arg(runningTimers(pages).join(QLatin1Char('+')));
-    if (pages.Terminated()) {
+    if (pages.isTerminated()) {
         parts << QStringLiteral("terminated");
         return parts.join(QLatin1Char(' '));
     }
@@ -147,7 +147,7 @@ QString stateKey(const PageRegistry& pages)
                  .arg(licence->RadioButton2->isChecked())
                  .arg(licence->btnNext->isEnabled());
     const TfmInstall4* destination = pages.fmInstall4();
-    const QTreeWidgetItem* row = destination->ListView1->ItemFocused();
+    const QTreeWidgetItem* row = destination->ListView1->focusedItem();
     parts << QStringLiteral("row=%1 path=%2")
                  .arg(row ? row->text(0) : QStringLiteral("-"), destination->edPath->text());
     return parts.join(QLatin1Char(' '));
@@ -157,7 +157,7 @@ std::vector<Action> enabledActions(const PageRegistry& pages)
 {
     std::vector<Action> actions;
     Page* input = inputPage(pages);
-    if (!input || pages.Terminated())
+    if (!input || pages.isTerminated())
         return actions;
     for (const QPushButton* button :
          input->client()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
@@ -330,10 +330,10 @@ void Replay::tick()
         m_recorded = true;
         m_outcome.key = stateKey(*m_pages);
         m_outcome.enabled = enabledActions(*m_pages);
-        m_outcome.terminated = m_pages->Terminated();
+        m_outcome.terminated = m_pages->isTerminated();
     }
-    if (!m_finish || m_pages->Terminated() || m_finishingSteps >= 12) {
-        m_outcome.finished = m_pages->Terminated();
+    if (!m_finish || m_pages->isTerminated() || m_finishingSteps >= 12) {
+        m_outcome.finished = m_pages->isTerminated();
         unwind();
         return;
     }
@@ -362,7 +362,7 @@ void Replay::act(const Action& action)
     perform(*m_pages, input, action);
     if (questionUp && !m_pages->fmOnExit()->isVisible() && m_pages->fmOnExit()->AbortConfirmed)
         m_coverage.abortsConfirmed.insert(m_asker);
-    if (m_pages->Terminated())
+    if (m_pages->isTerminated())
         m_coverage.endings.insert(doing);
 }
 

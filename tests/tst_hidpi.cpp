@@ -227,7 +227,7 @@ void TestHighDpi::picturePixelsBecomeBlocks()
                 shown -= control->geometry();
         }
         const QImage bitmap = picture->picture();
-        const QRgb transparent = picture->TransparentColor().rgb();
+        const QRgb transparent = picture->transparentColor().rgb();
         for (const QRect& rect : shown) {
             for (int y = rect.top(); y <= rect.bottom(); ++y) {
                 for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -235,7 +235,7 @@ void TestHighDpi::picturePixelsBecomeBlocks()
                     QRgb want = face;
                     if (bitmap.rect().contains(inBitmap)) {
                         const QRgb pixel = bitmap.pixel(inBitmap) | 0xff000000u;
-                        if (!picture->Transparent() || pixel != (transparent | 0xff000000u))
+                        if (!picture->isTransparent() || pixel != (transparent | 0xff000000u))
                             want = pixel;
                     }
                     for (int dy = 0; dy < r; ++dy) {
@@ -267,16 +267,16 @@ void TestHighDpi::treeImagesBecomeBlocks()
     const int r = expectedRatio();
     TfmInstall5* page = registry->fmInstall5();
     TTreeView* tree = page->TreeView1;
-    page->Node(0)->setExpanded(true);
+    page->treeNode(0)->setExpanded(true);
     const QImage image = showAndGrab(page->objectName());
 
     int rows = 0;
-    for (QTreeWidgetItem* node = page->Node(0); node; node = tree->itemBelow(node)) {
+    for (QTreeWidgetItem* node = page->treeNode(0); node; node = tree->itemBelow(node)) {
         const QRect row = tree->visualItemRect(node);
         if (row.isEmpty())
             break;
         const QPoint topLeft = tree->viewport()->mapTo(page->client(), row.topLeft());
-        const QImage picture = tree->Images()->pixmap(tree->ImageIndex(node)).toImage();
+        const QImage picture = tree->images()->pixmap(tree->imageIndex(node)).toImage();
         // The image starts somewhere in the row; it fills the row's height.
         const QRect search(topLeft.x() * r, topLeft.y() * r, row.width() * r,
                            qMax(1, (row.height() - picture.height()) * r + 1));
@@ -295,7 +295,7 @@ void TestHighDpi::menuIconsBecomeBlocks()
     TfmInstall5* page = registry->fmInstall5();
     showAndGrab(page->objectName());
     TRxPopupMenu* menu = page->RxPopupMenu1;
-    menu->Popup(page->x() + 200, page->y() + 100);
+    menu->popup(page->x() + 200, page->y() + 100);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     // The first item highlighted, the others plain.
     QTest::keyClick(menu, Qt::Key_Down);
@@ -305,7 +305,7 @@ void TestHighDpi::menuIconsBecomeBlocks()
     for (int icon = 0; icon < 6; ++icon) {
         const TImage* picture = icon == 0 ? page->HighlightedMenuIcons[icon] : page->MenuIcons[icon];
         const QRect item =
-            menu->ItemRect(items[icon]).translated(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
+            menu->itemRect(items[icon]).translated(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
         const QRect search(item.topLeft() * r, QSize(2 * r, r));
         QVERIFY2(
             containsEnlarged(image, picture->renderedPicture().toImage(), r, search),
@@ -348,9 +348,9 @@ void TestHighDpi::liveControlsDrawnSharp()
     // Drawn without blending: every colour is one the control paints with.
     QSet<QRgb> allowed = paletteColours(widget->palette());
     if (auto* tree = qobject_cast<TTreeView*>(widget)) {
-        for (int i = 0; i < tree->Images()->Count(); ++i)
-            allowed += coloursIn(tree->Images()->pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),
-                                 QRect(QPoint(), tree->Images()->imageSize()));
+        for (int i = 0; i < tree->images()->count(); ++i)
+            allowed += coloursIn(tree->images()->pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),
+                                 QRect(QPoint(), tree->images()->imageSize()));
     }
     if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
         for (QTreeWidgetItemIterator it(view); *it; ++it) {

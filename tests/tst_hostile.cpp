@@ -246,7 +246,7 @@ void TestHostile::customerFields()
         qInfo("paste %lld ms, customer page %lld ms, Next and licence page %lld ms", pasteMs, customerMs,
               licenceMs);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-    QVERIFY2(summary->Caption() == text, qPrintable(firstDifference(summary->Caption(), text)));
+    QVERIFY2(summary->caption() == text, qPrintable(firstDifference(summary->caption(), text)));
     // The label draws inside its own rectangle and nowhere else.
     QCOMPARE(summary->geometry(), labelRect);
     // The picture is of the whole window, frame included.
@@ -262,7 +262,7 @@ void TestHostile::customerFields()
     QVERIFY2(edit->text() == text, qPrintable(firstDifference(edit->text(), text)));
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-    QVERIFY2(summary->Caption() == text, qPrintable(firstDifference(summary->Caption(), text)));
+    QVERIFY2(summary->caption() == text, qPrintable(firstDifference(summary->caption(), text)));
 }
 
 void TestHostile::destinationPath_data()
@@ -309,7 +309,7 @@ void TestHostile::volumeCaption()
     destination->Show();
     QVERIFY(QTest::qWaitForWindowActive(destination));
     QTreeWidgetItem* row = table->topLevelItem(1);
-    QCOMPARE(table->ItemFocused(), row);
+    QCOMPARE(table->focusedItem(), row);
     table->setFocus(Qt::TabFocusReason);
     QTest::keyClick(table, Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());

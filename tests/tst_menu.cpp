@@ -12,7 +12,7 @@
 namespace {
 
 // What the menu handed to the draw handler for one item.
-struct TDrawCall {
+struct DrawCall {
     int index = -1;
     QRect rect;
     bool selected = false;
@@ -64,7 +64,7 @@ private:
 
     std::unique_ptr<QWidget> owner;
     TRxPopupMenu* menu = nullptr;
-    QList<TDrawCall> calls;
+    QList<DrawCall> calls;
     std::function<void(TRxPopupMenu*, QAction*, const QRect&, bool)> draw;
 };
 
@@ -73,19 +73,19 @@ void TestMenu::init()
     owner = std::make_unique<QWidget>();
     owner->setObjectName(QStringLiteral("owner"));
     menu = new TRxPopupMenu(owner.get(), QStringLiteral("menu"));
-    menu->AddItem(QStringLiteral("A"), QString(20, QLatin1Char(' ')));
-    menu->AddItem(QStringLiteral("B"), QStringLiteral(" "));
-    menu->AddItem(QStringLiteral("S1"), QStringLiteral("-"));
-    menu->AddItem(QStringLiteral("C"), QStringLiteral(" "));
-    menu->AddItem(QStringLiteral("S2"), QStringLiteral("-"));
+    menu->addItem(QStringLiteral("A"), QString(20, QLatin1Char(' ')));
+    menu->addItem(QStringLiteral("B"), QStringLiteral(" "));
+    menu->addItem(QStringLiteral("S1"), QStringLiteral("-"));
+    menu->addItem(QStringLiteral("C"), QStringLiteral(" "));
+    menu->addItem(QStringLiteral("S2"), QStringLiteral("-"));
     calls.clear();
     draw = nullptr;
     menu->setOnDrawItem([this](TRxPopupMenu* sender, QAction* item, const QRect& rect, bool selected) {
         QVERIFY(sender == menu);
-        QPainter* canvas = sender->Canvas();
+        QPainter* canvas = sender->canvas();
         QVERIFY(canvas);
-        TDrawCall call;
-        call.index = sender->IndexOf(item);
+        DrawCall call;
+        call.index = sender->indexOf(item);
         call.rect = rect;
         call.selected = selected;
         call.font = canvas->font();
@@ -115,7 +115,7 @@ QImage TestMenu::render(int highlighted)
 
 void TestMenu::open()
 {
-    menu->Popup(100, 100);
+    menu->popup(100, 100);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
 }
 
@@ -137,40 +137,40 @@ void TestMenu::itemSizes()
     QFETCH(bool, separator);
 
     const QFontMetrics metrics(QApplication::font("QMenu"));
-    const int check = menu->CheckWidth();
+    const int check = menu->checkWidth();
     const int margin = qRound(check * 0.3);
     // A tab is measured as a character of its own, not as a jump to a tab stop.
     const int text = metrics.horizontalAdvance(caption) + 2 * metrics.horizontalAdvance(QLatin1Char('\t'));
-    QCOMPARE(menu->IsSeparator(index), separator);
-    QCOMPARE(menu->Margin(), margin);
-    QCOMPARE(menu->ItemWidth(index),
+    QCOMPARE(menu->isSeparator(index), separator);
+    QCOMPARE(menu->margin(), margin);
+    QCOMPARE(menu->itemWidth(index),
              2 * margin + text + metrics.horizontalAdvance(QLatin1Char(' ')) + check + 1);
     const int height =
-        separator ? qMax(metrics.height() / 2, 9) : qMax(menu->MenuBarHeight() - 2, metrics.height());
-    QCOMPARE(menu->ItemHeight(index), height);
-    QCOMPARE(menu->ItemRect(index).height(), height);
+        separator ? qMax(metrics.height() / 2, 9) : qMax(menu->menuBarHeight() - 2, metrics.height());
+    QCOMPARE(menu->itemHeight(index), height);
+    QCOMPARE(menu->itemRect(index).height(), height);
 }
 
 void TestMenu::menuIsAsWideAsItsWidestItem()
 {
-    QCOMPARE(menu->ContentWidth(), menu->ItemWidth(0));
-    QVERIFY(menu->ItemWidth(0) > menu->ItemWidth(1));
+    QCOMPARE(menu->contentWidth(), menu->itemWidth(0));
+    QVERIFY(menu->itemWidth(0) > menu->itemWidth(1));
     int height = 0;
-    for (int i = 0; i < menu->Items().size(); ++i) {
-        QCOMPARE(menu->ItemRect(i), QRect(0, height, menu->ItemWidth(0), menu->ItemHeight(i)));
-        height += menu->ItemHeight(i);
+    for (int i = 0; i < menu->items().size(); ++i) {
+        QCOMPARE(menu->itemRect(i), QRect(0, height, menu->itemWidth(0), menu->itemHeight(i)));
+        height += menu->itemHeight(i);
     }
     const int frame = 2 * TRxPopupMenu::FrameWidth;
-    QCOMPARE(menu->sizeHint(), QSize(menu->ItemWidth(0) + frame, height + frame));
+    QCOMPARE(menu->sizeHint(), QSize(menu->itemWidth(0) + frame, height + frame));
 }
 
 void TestMenu::minimumItemWidth()
 {
-    menu->setMinimumItemWidth(menu->ItemWidth(0) + 40);
-    QCOMPARE(menu->ContentWidth(), menu->ItemWidth(0) + 40);
-    QCOMPARE(menu->ItemRect(3).width(), menu->ItemWidth(0) + 40);
+    menu->setMinimumItemWidth(menu->itemWidth(0) + 40);
+    QCOMPARE(menu->contentWidth(), menu->itemWidth(0) + 40);
+    QCOMPARE(menu->itemRect(3).width(), menu->itemWidth(0) + 40);
     menu->setMinimumItemWidth(10);
-    QCOMPARE(menu->ContentWidth(), menu->ItemWidth(0));
+    QCOMPARE(menu->contentWidth(), menu->itemWidth(0));
 }
 
 void TestMenu::canvasPreparedForEachItem()
@@ -179,12 +179,12 @@ void TestMenu::canvasPreparedForEachItem()
     QCOMPARE(calls.size(), 5);
     const QPalette colours = menu->palette();
     for (int i = 0; i < calls.size(); ++i) {
-        const TDrawCall& call = calls.at(i);
+        const DrawCall& call = calls.at(i);
         QCOMPARE(call.index, i);
         const bool selected = i == 1;
         QCOMPARE(call.selected, selected);
         // The rectangle in the canvas: the item's own, its left edge one pixel in.
-        QCOMPARE(call.rect, menu->ItemRect(i).adjusted(1, 0, 0, 0));
+        QCOMPARE(call.rect, menu->itemRect(i).adjusted(1, 0, 0, 0));
         QCOMPARE(call.clip, call.rect);
         QCOMPARE(call.font, QApplication::font("QMenu"));
         const QColor text = colours.color(selected ? QPalette::HighlightedText : QPalette::WindowText);
@@ -212,8 +212,8 @@ void TestMenu::handlerFindsItsRectangleFilled()
     const QPalette colours = menu->palette();
     const QColor face = colours.color(QPalette::Window);
     const QPoint origin(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
-    for (int i = 0; i < menu->Items().size(); ++i) {
-        const QRect item = menu->ItemRect(i).translated(origin);
+    for (int i = 0; i < menu->items().size(); ++i) {
+        const QRect item = menu->itemRect(i).translated(origin);
         const QColor fill = i == highlighted ? colours.color(QPalette::Highlight) : face;
         QVERIFY2(allPixelsAre(image, fill, item.adjusted(1, 0, 0, 0)), qPrintable(QString::number(i)));
         // The column the move leaves out keeps the menu's face, also beside a highlight.
@@ -225,24 +225,24 @@ void TestMenu::nothingDrawnAfterHandler()
 {
     const QColor ink(12, 200, 34);
     draw = [ink](TRxPopupMenu* sender, QAction*, const QRect& rect, bool) {
-        sender->Canvas()->fillRect(rect, ink);
+        sender->canvas()->fillRect(rect, ink);
     };
     const QImage image = render(1);
     const QPoint origin(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
-    for (int i = 0; i < menu->Items().size(); ++i)
-        QVERIFY(allPixelsAre(image, ink, menu->ItemRect(i).translated(origin).adjusted(1, 0, 0, 0)));
+    for (int i = 0; i < menu->items().size(); ++i)
+        QVERIFY(allPixelsAre(image, ink, menu->itemRect(i).translated(origin).adjusted(1, 0, 0, 0)));
 }
 
 void TestMenu::handlerClippedToItem()
 {
     const QColor ink(200, 12, 34);
     draw = [ink](TRxPopupMenu* sender, QAction* item, const QRect& rect, bool) {
-        if (sender->IndexOf(item) == 1)
-            sender->Canvas()->fillRect(rect.adjusted(-10, -10, 10, 10), ink);
+        if (sender->indexOf(item) == 1)
+            sender->canvas()->fillRect(rect.adjusted(-10, -10, 10, 10), ink);
     };
     const QImage image = render();
     const QPoint origin(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
-    const QRect item = menu->ItemRect(1).translated(origin).adjusted(1, 0, 0, 0);
+    const QRect item = menu->itemRect(1).translated(origin).adjusted(1, 0, 0, 0);
     QVERIFY(allPixelsAre(image, ink, item));
     int outside = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -288,10 +288,10 @@ void TestMenu::opensAtScreenPoint()
     };
     point = onScreen(point);
     pointer = onScreen(pointer);
-    menu->Popup(point.x(), point.y(), pointer);
+    menu->popup(point.x(), point.y(), pointer);
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->size(), menu->sizeHint());
-    QCOMPARE(menu->Highlighted(), -1);
+    QCOMPARE(menu->highlighted(), -1);
     const QRect opened = menu->geometry();
     QVERIFY(screen.contains(opened));
     if (left)
@@ -330,10 +330,10 @@ void TestMenu::keyboard()
     open();
     for (int key : keys)
         QTest::keyClick(menu, Qt::Key(key));
-    QCOMPARE(menu->Highlighted(), highlighted);
+    QCOMPARE(menu->highlighted(), highlighted);
     QVERIFY(menu->isVisible());
 
-    QSignalSpy triggered(menu->Items().at(highlighted), &QAction::triggered);
+    QSignalSpy triggered(menu->items().at(highlighted), &QAction::triggered);
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(!menu->isVisible());
     QCOMPARE(triggered.size(), 1);
@@ -343,7 +343,7 @@ void TestMenu::escapeClosesWithoutCommand()
 {
     open();
     QTest::keyClick(menu, Qt::Key_Down);
-    QSignalSpy triggered(menu->Items().at(0), &QAction::triggered);
+    QSignalSpy triggered(menu->items().at(0), &QAction::triggered);
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!menu->isVisible());
     QCOMPARE(triggered.size(), 0);
@@ -354,7 +354,7 @@ void TestMenu::enterWithoutHighlightCloses()
 {
     open();
     QList<std::shared_ptr<QSignalSpy>> spies;
-    for (QAction* item : menu->Items())
+    for (QAction* item : menu->items())
         spies.append(std::make_shared<QSignalSpy>(item, &QAction::triggered));
     QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY(!menu->isVisible());
@@ -366,18 +366,18 @@ void TestMenu::hoverHighlights()
 {
     open();
     const QPoint origin(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
-    QTest::mouseMove(menu, menu->ItemRect(3).center() + origin);
-    QCOMPARE(menu->Highlighted(), 3);
-    QTest::mouseMove(menu, menu->ItemRect(2).center() + origin);
-    QCOMPARE(menu->Highlighted(), -1);
-    QTest::mouseMove(menu, menu->ItemRect(0).center() + origin);
-    QCOMPARE(menu->Highlighted(), 0);
+    QTest::mouseMove(menu, menu->itemRect(3).center() + origin);
+    QCOMPARE(menu->highlighted(), 3);
+    QTest::mouseMove(menu, menu->itemRect(2).center() + origin);
+    QCOMPARE(menu->highlighted(), -1);
+    QTest::mouseMove(menu, menu->itemRect(0).center() + origin);
+    QCOMPARE(menu->highlighted(), 0);
     // Drawn highlighted: the fill under the item is the highlight colour.
     const QImage image = menu->grab().toImage();
-    QCOMPARE(image.pixelColor(menu->ItemRect(0).center() + origin),
+    QCOMPARE(image.pixelColor(menu->itemRect(0).center() + origin),
              menu->palette().color(QPalette::Highlight));
     QTest::mouseMove(menu, QPoint(-20, -20));
-    QCOMPARE(menu->Highlighted(), -1);
+    QCOMPARE(menu->highlighted(), -1);
     menu->close();
 }
 
@@ -393,11 +393,11 @@ void TestMenu::clickRunsCommandAfterClosing()
     QFETCH(Qt::MouseButton, button);
 
     open();
-    QAction* item = menu->Items().at(3);
+    QAction* item = menu->items().at(3);
     bool closedFirst = false;
     connect(item, &QAction::triggered, this, [this, &closedFirst] { closedFirst = !menu->isVisible(); });
     QSignalSpy triggered(item, &QAction::triggered);
-    const QPoint at = menu->ItemRect(3).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
+    const QPoint at = menu->itemRect(3).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
     QTest::mouseMove(menu, at);
     QTest::mouseClick(menu, button, {}, at);
     QCOMPARE(triggered.size(), 1);
@@ -407,8 +407,8 @@ void TestMenu::clickRunsCommandAfterClosing()
 void TestMenu::clickOnSeparatorKeepsMenuOpen()
 {
     open();
-    QSignalSpy triggered(menu->Items().at(2), &QAction::triggered);
-    const QPoint at = menu->ItemRect(2).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
+    QSignalSpy triggered(menu->items().at(2), &QAction::triggered);
+    const QPoint at = menu->itemRect(2).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
     QTest::mouseClick(menu, Qt::LeftButton, {}, at);
     QVERIFY(menu->isVisible());
     QCOMPARE(triggered.size(), 0);
@@ -419,7 +419,7 @@ void TestMenu::pressOutsideCloses()
 {
     open();
     QList<std::shared_ptr<QSignalSpy>> spies;
-    for (QAction* item : menu->Items())
+    for (QAction* item : menu->items())
         spies.append(std::make_shared<QSignalSpy>(item, &QAction::triggered));
     QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-5, menu->height() / 2));
     QVERIFY(!menu->isVisible());

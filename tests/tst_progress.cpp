@@ -238,7 +238,7 @@ void TestProgress::labelCoversStatusLine()
     showAndTick(100);
     TLabel* label = progress->Label1;
     QVERIFY(label->isVisible());
-    QCOMPARE(label->Caption(), QStringLiteral("Установка Telvaro Brevix 2000..."));
+    QCOMPARE(label->caption(), QStringLiteral("Установка Telvaro Brevix 2000..."));
     // The picture paints its status line where the label lies, and the
     // label hides it.
     const QRect place = label->geometry();
@@ -251,7 +251,7 @@ void TestProgress::labelCoversStatusLine()
     }
     QVERIFY2(painted > 0, "the picture paints nothing under the label");
     QCOMPARE(shown(progress->client()).copy(place), shown(label));
-    QVERIFY(!label->Transparent());
+    QVERIFY(!label->isTransparent());
 }
 
 void TestProgress::pause_data()

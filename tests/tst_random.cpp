@@ -317,7 +317,7 @@ void Monkey::tick()
     for (const QString& page : visiblePages(*m_pages))
         m_pagesShown.insert(page);
 
-    if (m_pages->Terminated()) {
+    if (m_pages->isTerminated()) {
         if (unwound()) {
             ++m_runsEnded;
             startPageSet();

@@ -240,13 +240,13 @@ void TestShell::mainWindowFirst()
     pages.reset();
     pages = std::make_unique<PageRegistry>(PageRegistry::Creation::MainWindowFirst);
     QSignalSpy made(pages.get(), &PageRegistry::pagesCreated);
-    QVERIFY(!pages->Complete());
+    QVERIFY(!pages->isComplete());
     QCOMPARE(pageWindowCount(), 1);
     QVERIFY(pages->fmPrepear1()->Timer1->isActive());
 
     pages->fmPrepear1()->Show();
     QVERIFY(QTest::qWaitForWindowExposed(pages->fmPrepear1()));
-    QTRY_VERIFY(pages->Complete());
+    QTRY_VERIFY(pages->isComplete());
     QCOMPARE(made.count(), 1);
     QCOMPARE(pageWindowCount(), PageRegistry::PageCount);
     // Pages made after the main window showed carry its title too.
@@ -286,7 +286,7 @@ void TestShell::reachingAPageCompletesTheSet()
         break;
     }
     QVERIFY(reached);
-    QVERIFY(pages->Complete());
+    QVERIFY(pages->isComplete());
     QCOMPARE(made.count(), 1);
     const std::array<Page*, PageRegistry::PageCount> order = pages->pages();
 
@@ -355,7 +355,7 @@ void TestShell::confirmAbort()
     QCOMPARE(pages->fmOnExit()->AbortConfirmed, !goOn);
     QVERIFY(!pages->fmOnExit()->isVisible());
     QCOMPARE(visibleWindows(), goOn ? QStringList{"fmInstall2"} : QStringList{"fmExit"});
-    QVERIFY(!pages->Terminated());
+    QVERIFY(!pages->isTerminated());
 }
 
 void TestShell::abortMessageEndsProgram_data()
@@ -375,7 +375,7 @@ void TestShell::abortMessageEndsProgram()
         requestClose(pages->fmExit());
     else
         QTest::mouseClick(pages->fmExit()->Button1, Qt::LeftButton);
-    QVERIFY(pages->Terminated());
+    QVERIFY(pages->isTerminated());
     QCOMPARE(terminate.count(), 1);
 }
 
@@ -672,9 +672,9 @@ void TestShell::pictureRule()
     page.resize(8, 6);
     auto* picture = new TImage(&page, QStringLiteral("Image1"), QRect(0, 0, 6, 6));
     picture->setPicture(bitmap);
-    ApplyPictureRule(picture, {1, 0});
-    QVERIFY(picture->Transparent());
-    QCOMPARE(picture->TransparentColor(), silver);
+    applyPictureRule(picture, {1, 0});
+    QVERIFY(picture->isTransparent());
+    QCOMPARE(picture->transparentColor(), silver);
 
     const QImage shown = page.grab().toImage();
     for (int x = 0; x < 4; ++x) {

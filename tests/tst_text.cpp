@@ -101,7 +101,7 @@ QList<DrawnText> textsOf(TPage* page)
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             add(widget, button->text());
         else if (auto* label = qobject_cast<TLabel*>(widget))
-            add(widget, label->Caption());
+            add(widget, label->caption());
         else if (auto* field = qobject_cast<QLineEdit*>(widget))
             add(widget, field->text());
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
@@ -186,8 +186,8 @@ void TestText::textsDrawnAsWritten_data()
         texts += textsOf(page);
     TfmInstall5* components = registry->fmInstall5();
     for (const QString& caption : components->InstallStateCaptions)
-        texts.append({QStringLiteral("install-state menu"), caption, components->RxPopupMenu1->MenuFont()});
-    for (const TComponentEntry& entry : ComponentTable())
+        texts.append({QStringLiteral("install-state menu"), caption, components->RxPopupMenu1->menuFont()});
+    for (const TComponentEntry& entry : componentTable())
         texts.append({QStringLiteral("description"), entry.description, components->Label1->font()});
     for (const DrawnText& text : std::as_const(texts)) {
         const QString tag = text.where + QStringLiteral(": ") + text.text.left(40).simplified();

@@ -209,9 +209,9 @@ void TestWizard::walkToTheEnd()
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
     QVERIFY(QTest::qWaitForWindowActive(licence));
     QCOMPARE(pages->title().text(), licence->windowTitle());
-    QCOMPARE(licence->lbName->Caption(), QStringLiteral("Иван Петров"));
-    QCOMPARE(licence->lbIO->Caption(), QStringLiteral("И. П."));
-    QCOMPARE(licence->lbOrg->Caption(), QStringLiteral("Телваро Софт"));
+    QCOMPARE(licence->lbName->caption(), QStringLiteral("Иван Петров"));
+    QCOMPARE(licence->lbIO->caption(), QStringLiteral("И. П."));
+    QCOMPARE(licence->lbOrg->caption(), QStringLiteral("Телваро Софт"));
     clickChoice(licence->RadioButton1);
     QTest::mouseClick(licence->btnNext, Qt::LeftButton);
 
@@ -253,9 +253,9 @@ void TestWizard::walkToTheEnd()
     QCOMPARE(visibleWindows(), QStringList{"fmEnd"});
     QVERIFY(QTest::qWaitForWindowActive(finish));
     QCOMPARE(pages->title().text(), finish->windowTitle());
-    QVERIFY(!pages->Terminated());
+    QVERIFY(!pages->isTerminated());
     QTest::mouseClick(finish->Button1, Qt::LeftButton);
-    QVERIFY(pages->Terminated());
+    QVERIFY(pages->isTerminated());
 }
 
 void TestWizard::controls_data()
@@ -347,8 +347,8 @@ void TestWizard::controls()
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QCOMPARE(button->text(), caption);
     if (auto* label = qobject_cast<TLabel*>(widget)) {
-        QCOMPARE(label->Caption(), caption);
-        QVERIFY(!label->Transparent());
+        QCOMPARE(label->caption(), caption);
+        QVERIFY(!label->isTransparent());
     }
     auto* push = qobject_cast<QPushButton*>(widget);
     QCOMPARE(push && push->isDefault(), isDefault);
@@ -416,7 +416,7 @@ void TestWizard::customerFields()
     QTest::keyClick(customer->edOrg, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(customer->edOrg->text(), pasted);
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
-    QCOMPARE(pages->fmInstall3()->lbOrg->Caption(), pasted);
+    QCOMPARE(pages->fmInstall3()->lbOrg->caption(), pasted);
 
     // Help and the disabled Back do nothing.
     QTest::mouseClick(pages->fmInstall3()->btnBack, Qt::LeftButton);
@@ -457,9 +457,9 @@ void TestWizard::customerNextCopies()
 
     TfmInstall3* licence = pages->fmInstall3();
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-    QCOMPARE(licence->lbName->Caption(), name);
-    QCOMPARE(licence->lbIO->Caption(), initials);
-    QCOMPARE(licence->lbOrg->Caption(), organisation);
+    QCOMPARE(licence->lbName->caption(), name);
+    QCOMPARE(licence->lbIO->caption(), initials);
+    QCOMPARE(licence->lbOrg->caption(), organisation);
     QCOMPARE(pages->title().text(), licence->windowTitle());
 }
 
@@ -485,7 +485,7 @@ void TestWizard::enterInAFieldPressesNext()
     QCOMPARE(QApplication::focusWidget(), edit);
     pressKey(key);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-    QCOMPARE(pages->fmInstall3()->findChild<TLabel*>(QString(field).replace("ed", "lb"))->Caption(),
+    QCOMPARE(pages->fmInstall3()->findChild<TLabel*>(QString(field).replace("ed", "lb"))->caption(),
              QStringLiteral("Ёж"));
 }
 
@@ -521,7 +521,7 @@ void TestWizard::cancelAndCloseBox()
     }
     QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
     QCOMPARE(visibleWindows(), answer == Answer::Yes ? QStringList{"fmExit"} : QStringList{form});
-    QVERIFY(!pages->Terminated());
+    QVERIFY(!pages->isTerminated());
 }
 
 void TestWizard::ampersandRule_data()
@@ -554,11 +554,11 @@ void TestWizard::ampersandRule()
 
     TfmInstall3* licence = pages->fmInstall3();
     for (TLabel* label : {licence->lbName, licence->lbOrg}) {
-        QCOMPARE(label->Caption(), typed);
+        QCOMPARE(label->caption(), typed);
         QCOMPARE(shown(label), handDrawn(label, drawn, underlined));
     }
     // The rule changes what is drawn, not the text itself.
-    QCOMPARE(licence->lbIO->Caption(), QString());
+    QCOMPARE(licence->lbIO->caption(), QString());
     QCOMPARE(shown(licence->lbIO), handDrawn(licence->lbIO, QString(), -1));
 }
 
@@ -578,7 +578,7 @@ void TestWizard::licenceAtStart()
     QCOMPARE(memo->verticalScrollBar()->value(), 0);
     QCOMPARE(memo->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
 
-    const QStringList lines = LicenceText().split(QLatin1Char('\n'));
+    const QStringList lines = licenceText().split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 300);
     // The file's closing line break makes no empty line in the box.
     QVERIFY(!lines.last().isEmpty());
@@ -925,7 +925,7 @@ void TestWizard::destinationAtStart()
     TListView* table = destination->ListView1;
     // Set by creation, before the page ever shows.
     QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
-    QCOMPARE(table->ItemFocused(), table->topLevelItem(1));
+    QCOMPARE(table->focusedItem(), table->topLevelItem(1));
     QVERIFY(table->selectedItems().isEmpty());
 
     showPage(destination);
@@ -936,7 +936,7 @@ void TestWizard::destinationAtStart()
     pressKey(Qt::Key_Tab);
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table);
-    QCOMPARE(table->ItemFocused(), table->topLevelItem(1));
+    QCOMPARE(table->focusedItem(), table->topLevelItem(1));
     QVERIFY(table->selectedItems().isEmpty());
 
     // Browse has no action.
@@ -954,17 +954,17 @@ void TestWizard::folderFollowsRowChanges()
     showPage(destination);
 
     clickCell(table, c);
-    QCOMPARE(table->ItemFocused(), c);
+    QCOMPARE(table->focusedItem(), c);
     QVERIFY(c->isSelected());
     QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
 
     QTest::keyClick(table, Qt::Key_Down);
-    QCOMPARE(table->ItemFocused(), d);
+    QCOMPARE(table->focusedItem(), d);
     QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
 
     // A click anywhere on the row changes it.
     clickCell(table, c, 3);
-    QCOMPARE(table->ItemFocused(), c);
+    QCOMPARE(table->focusedItem(), c);
     QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
 
     // So does a new caption, and the folder takes the caption as it is.
@@ -1038,7 +1038,7 @@ void TestWizard::destination()
         break;
     case RowFocus::NoRow:
         // Out of the user's reach: the list always keeps a focused row.
-        table->setItemFocused(nullptr);
+        table->setFocusedItem(nullptr);
         break;
     default:
         QFAIL("unknown row focus");
@@ -1195,7 +1195,7 @@ void TestWizard::freeSpaceDialog()
                 return focused && focused->window() == dialog;
             }))
             focus = QApplication::focusWidget();
-        focusedRow = dialog->ListView1->ItemFocused();
+        focusedRow = dialog->ListView1->focusedItem();
         selected = dialog->ListView1->selectedItems().size();
         // Help is not there and Esc does nothing.
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -1284,8 +1284,8 @@ void TestWizard::backAndForthKeepsState()
     typeText(customer->edName, QStringLiteral("Борис"));
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
 
-    QCOMPARE(licence->lbName->Caption(), QStringLiteral("Борис"));
-    QCOMPARE(licence->lbIO->Caption(), QStringLiteral("А. Б."));
+    QCOMPARE(licence->lbName->caption(), QStringLiteral("Борис"));
+    QCOMPARE(licence->lbIO->caption(), QStringLiteral("А. Б."));
     QVERIFY(licence->RadioButton1->isChecked());
     QTest::mouseClick(licence->btnNext, Qt::LeftButton);
 
@@ -1293,7 +1293,7 @@ void TestWizard::backAndForthKeepsState()
     QCOMPARE(destination->pos(), QPoint(80, 70));
     QCOMPARE(destination->edPath->text(), QStringLiteral("E:\\Офис\\"));
     QCOMPARE(table->topLevelItem(0)->text(0), QStringLiteral("Q:"));
-    QCOMPARE(table->ItemFocused(), table->topLevelItem(0));
+    QCOMPARE(table->focusedItem(), table->topLevelItem(0));
     // Next goes by the focused row as it was left.
     QTest::mouseClick(destination->btnNext, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
@@ -1332,7 +1332,7 @@ void TestWizard::restartQuestion()
     }
     QCOMPARE(visibleWindows(), QStringList{"fmEnd"});
     QCOMPARE(pages->title().text(), pages->fmEnd()->windowTitle());
-    QVERIFY(!pages->Terminated());
+    QVERIFY(!pages->isTerminated());
 }
 
 void TestWizard::finishWindow_data()
@@ -1350,9 +1350,9 @@ void TestWizard::finishWindow()
     QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
     showPage(finish);
     QTest::keyClick(finish, Qt::Key_Escape);
-    QVERIFY(!pages->Terminated());
+    QVERIFY(!pages->isTerminated());
     dismiss(finish, finish->Button1, how);
-    QVERIFY(pages->Terminated());
+    QVERIFY(pages->isTerminated());
     QCOMPARE(terminate.count(), 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QResource>
 
-QByteArray ResourceData(const QString& path)
+QByteArray resourceData(const QString& path)
 {
     const QResource resource(path);
     if (!resource.isValid())

@@ -6,4 +6,4 @@
 // A compiled-in file's bytes. Stored uncompressed, they are the program
 // image itself, shared rather than copied; a compressed one is unpacked.
 // Empty for a path that names no resource.
-QByteArray ResourceData(const QString& path);
+QByteArray resourceData(const QString& path);

@@ -22,25 +22,25 @@
 namespace {
 
 // A label reads as static text: its caption as drawn.
-class TLabelAccessible final : public QAccessibleWidget {
+class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit TLabelAccessible(TLabel* label)
+    explicit LabelAccessible(TLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return ReadingText(CaptionText(static_cast<const TLabel*>(widget())->Caption()));
-        return ReadingText(QAccessibleWidget::text(t));
+            return readingText(captionText(static_cast<const TLabel*>(widget())->caption()));
+        return readingText(QAccessibleWidget::text(t));
     }
 };
 
 // A setup window is a dialog; the question that waits for an answer says
 // that it is modal, so that it is read out as the one thing to respond to.
-class TPageAccessible final : public QAccessibleWidget {
+class PageAccessible final : public QAccessibleWidget {
 public:
-    explicit TPageAccessible(TPage* page)
+    explicit PageAccessible(TPage* page)
         : QAccessibleWidget(page, QAccessible::Dialog)
     {}
 
@@ -72,16 +72,16 @@ bool blockedByModal(const QWidget* widget)
 // and toggling a choice, are a click: the page's click handler runs as it
 // does for the mouse, and a window behind a modal one refuses both as it
 // refuses the mouse.
-class TButtonAccessible final : public QAccessibleWidget {
+class ButtonAccessible final : public QAccessibleWidget {
 public:
-    explicit TButtonAccessible(QAbstractButton* button)
+    explicit ButtonAccessible(QAbstractButton* button)
         : QAccessibleWidget(button, roleOf(button))
     {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-            return CaptionText(button()->text());
+            return captionText(button()->text());
         if (t == QAccessible::Accelerator) {
             const qsizetype amp = button()->text().indexOf(QLatin1Char('&'));
             if (amp >= 0 && amp + 1 < button()->text().size() &&
@@ -162,7 +162,7 @@ private:
 // on screen. The pages made at start-up wait hidden until their turn, and an
 // open popup menu is listed too, as screen readers find an object by its
 // place among its parent's children.
-class TApplicationAccessible final : public QAccessibleApplication {
+class ApplicationAccessible final : public QAccessibleApplication {
 public:
     int childCount() const override { return int(shown().size()); }
     QAccessibleInterface* child(int index) const override { return shown().value(index); }
@@ -278,13 +278,13 @@ void filterUpdate(QAccessibleEvent* event)
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QApplication") && object == qApp)
-        return new TApplicationAccessible;
+        return new ApplicationAccessible;
     if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton"))
-        return new TButtonAccessible(static_cast<QAbstractButton*>(object));
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("TLabel"))
-        return new TLabelAccessible(static_cast<TLabel*>(object));
+        return new LabelAccessible(static_cast<TLabel*>(object));
     if (className == QLatin1String("TPage"))
-        return new TPageAccessible(static_cast<TPage*>(object));
+        return new PageAccessible(static_cast<TPage*>(object));
     if (className == QLatin1String("TRxPopupMenu"))
         return accessibleMenu(static_cast<TRxPopupMenu*>(object));
     if (className == QLatin1String("TImage"))
@@ -294,9 +294,9 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 // Hands every widget to the describer when it is polished, which happens
 // once, before the widget is first shown.
-class TPolishWatcher final : public QObject {
+class PolishWatcher final : public QObject {
 public:
-    TPolishWatcher(QObject* parent, std::function<void(QWidget*)> describe)
+    PolishWatcher(QObject* parent, std::function<void(QWidget*)> describe)
         : QObject(parent)
         , m_describe(std::move(describe))
     {}
@@ -319,16 +319,16 @@ private:
     std::function<void(QWidget*)> m_describe;
 };
 
-QPointer<TPolishWatcher> polishWatcher;
+QPointer<PolishWatcher> polishWatcher;
 
 } // namespace
 
-bool AssistiveTechnologyListens()
+bool assistiveTechnologyListens()
 {
     return QAccessible::isActive() || previousUpdateHandler;
 }
 
-void InstallAccessibility(std::function<void(QWidget*)> describe)
+void installAccessibility(std::function<void(QWidget*)> describe)
 {
     static bool factoryInstalled = false;
     if (!factoryInstalled) {
@@ -340,7 +340,7 @@ void InstallAccessibility(std::function<void(QWidget*)> describe)
         polishWatcher->setDescribe(std::move(describe));
         return;
     }
-    polishWatcher = new TPolishWatcher(qApp, std::move(describe));
+    polishWatcher = new PolishWatcher(qApp, std::move(describe));
     qApp->installEventFilter(polishWatcher);
 }
 
@@ -350,7 +350,7 @@ namespace {
 // folded away inside a collapsed branch.
 QAccessibleInterface* nodeInterface(QTreeWidget* tree, QTreeWidgetItem* node)
 {
-    if (!AssistiveTechnologyListens() || !node)
+    if (!assistiveTechnologyListens() || !node)
         return nullptr;
     for (const QTreeWidgetItem* above = node->parent(); above; above = above->parent()) {
         if (!above->isExpanded())
@@ -376,7 +376,7 @@ void announce(QTreeWidget* tree, QTreeWidgetItem* node, QAccessible::Event type)
 
 } // namespace
 
-void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe)
+void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe)
 {
     const auto update = [describe](QTreeWidgetItem* node) {
         node->setData(0, Qt::AccessibleDescriptionRole, describe(node));
@@ -440,7 +440,7 @@ void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
                      });
 }
 
-QString ReadingText(const QString& text)
+QString readingText(const QString& text)
 {
     // A caption broken into lines reads on as one text: each line break
     // becomes a blank.
@@ -451,7 +451,7 @@ QString ReadingText(const QString& text)
     return reading;
 }
 
-QString CaptionText(const QString& caption)
+QString captionText(const QString& caption)
 {
     QString text;
     text.reserve(caption.size());

@@ -16,19 +16,19 @@ class QWidget;
 //
 // Events about windows that are not shown are dropped before they reach the
 // platform, and the focus is reported only in the active window or a popup.
-void InstallAccessibility(std::function<void(QWidget*)> describe);
+void installAccessibility(std::function<void(QWidget*)> describe);
 
 // Whether anything hears accessibility events: the platform's bridge, or a
 // handler that was installed before InstallAccessibility.
-bool AssistiveTechnologyListens();
+bool assistiveTechnologyListens();
 
 // Keeps each node's accessible description (what a screen reader reads
 // after its text) equal to `describe(node)`, now and whenever the data in
 // `role` of a node changes.
-void DescribeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
+void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
 
 // A text as a screen reader reads it: its lines run on as one.
-QString ReadingText(const QString& text);
+QString readingText(const QString& text);
 
 // A caption as it reads: "&" marks an accelerator and "&&" stands for "&".
-QString CaptionText(const QString& caption);
+QString captionText(const QString& caption);

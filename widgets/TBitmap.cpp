@@ -80,7 +80,7 @@ std::optional<DibLayout> ParseDib(QByteArrayView file)
 
 } // namespace
 
-QImage DecodeBitmap(QByteArrayView file)
+QImage decodeBitmap(QByteArrayView file)
 {
     const std::optional<DibLayout> layout = ParseDib(file);
     if (!layout)
@@ -147,7 +147,7 @@ QImage DecodeBitmap(QByteArrayView file)
     return image;
 }
 
-QColor BitmapPixel(QByteArrayView file, QPoint point)
+QColor bitmapPixel(QByteArrayView file, QPoint point)
 {
     const std::optional<DibLayout> layout = ParseDib(file);
     if (!layout || point.x() < 0 || point.y() < 0 || point.x() >= layout->width ||
@@ -166,9 +166,9 @@ QColor BitmapPixel(QByteArrayView file, QPoint point)
     return QColor(entry[2], entry[1], entry[0]);
 }
 
-QImage LoadBitmap(const QString& path)
+QImage loadBitmap(const QString& path)
 {
-    const QImage image = DecodeBitmap(ResourceData(path));
+    const QImage image = decodeBitmap(resourceData(path));
     return image.isNull() ? QImage(path) : image;
 }
 

@@ -14,12 +14,12 @@
 // or 8 bits with a palette or of 24 bits, into an image of the formats
 // Qt's own reader gives (Indexed8 or RGB32). Returns a null image for
 // anything else, truncated or inconsistent data included.
-QImage DecodeBitmap(QByteArrayView file);
+QImage decodeBitmap(QByteArrayView file);
 
-// The colour of one pixel of a file DecodeBitmap takes, read without
+// The colour of one pixel of a file decodeBitmap takes, read without
 // decoding the rest; invalid where the header is refused, for a point
 // outside the picture and for an index past the palette.
-QColor BitmapPixel(QByteArrayView file, QPoint point);
+QColor bitmapPixel(QByteArrayView file, QPoint point);
 
 // Where the compiled-in image-list and icon bitmaps are clear, they are
 // fuchsia, a colour none of their pictures uses.
@@ -30,6 +30,6 @@ constexpr QRgb MaskColour = qRgb(255, 0, 255);
 // and icons. A palette image is keyed through its palette.
 QImage clearedColourKey(const QImage& image, const QColor& key);
 
-// The bitmap resource at path; kinds DecodeBitmap does not take are left to
+// The bitmap resource at path; kinds decodeBitmap does not take are left to
 // Qt's reader.
-QImage LoadBitmap(const QString& path);
+QImage loadBitmap(const QString& path);

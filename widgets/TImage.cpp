@@ -28,14 +28,14 @@ void TImage::setPicture(const QImage& picture)
 const QImage& TImage::picture() const
 {
     if (m_picture.isNull() && !m_resource.isEmpty())
-        m_picture = LoadBitmap(m_resource);
+        m_picture = loadBitmap(m_resource);
     return m_picture;
 }
 
 QColor TImage::pixelColor(QPoint point) const
 {
     if (m_picture.isNull() && !m_resource.isEmpty()) {
-        const QColor colour = BitmapPixel(ResourceData(m_resource), point);
+        const QColor colour = bitmapPixel(resourceData(m_resource), point);
         if (colour.isValid())
             return colour;
     }
@@ -51,7 +51,7 @@ void TImage::setTransparent(bool transparent)
     invalidate();
 }
 
-QColor TImage::TransparentColor() const
+QColor TImage::transparentColor() const
 {
     if (m_colourSource) {
         m_transparentColor = m_colourSource->pixelColor(m_colourPixel);
@@ -89,13 +89,13 @@ const QPixmap& TImage::renderedPicture() const
         return m_rendered;
     m_renderPending = false;
     // Decoded here for the pixmap alone, unless it is kept already.
-    const QImage source = m_picture.isNull() && !m_resource.isEmpty() ? LoadBitmap(m_resource) : m_picture;
-    const QColor transparentColor = TransparentColor();
-    if (source.isNull() || !m_transparent || !transparentColor.isValid()) {
+    const QImage source = m_picture.isNull() && !m_resource.isEmpty() ? loadBitmap(m_resource) : m_picture;
+    const QColor key = transparentColor();
+    if (source.isNull() || !m_transparent || !key.isValid()) {
         m_rendered = QPixmap::fromImage(source);
         return m_rendered;
     }
-    m_rendered = QPixmap::fromImage(clearedColourKey(source, transparentColor));
+    m_rendered = QPixmap::fromImage(clearedColourKey(source, key));
     return m_rendered;
 }
 

@@ -22,9 +22,9 @@ public:
     const QImage& picture() const;
     QColor pixelColor(QPoint point) const;
 
-    bool Transparent() const { return m_transparent; }
+    bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    QColor TransparentColor() const;
+    QColor transparentColor() const;
     void setTransparentColor(const QColor& color);
     // The transparent colour is the colour of one pixel of a picture (this
     // one unless another is given), read when it is first needed: reading

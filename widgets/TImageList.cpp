@@ -11,13 +11,13 @@ TImageList::TImageList(QObject* parent, const QString& name, QSize imageSize)
     setObjectName(name);
 }
 
-int TImageList::Add(const QImage& image)
+int TImageList::add(const QImage& image)
 {
     m_images.append(QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32)));
     return m_images.size() - 1;
 }
 
-int TImageList::AddMasked(const QImage& image, const QColor& maskColor)
+int TImageList::addMasked(const QImage& image, const QColor& maskColor)
 {
     m_images.append(QPixmap::fromImage(clearedColourKey(image, maskColor)));
     return m_images.size() - 1;

@@ -16,15 +16,15 @@ class TImageList final : public QObject {
 public:
     TImageList(QObject* parent, const QString& name, QSize imageSize);
 
-    int Width() const { return m_size.width(); }
-    int Height() const { return m_size.height(); }
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
     QSize imageSize() const { return m_size; }
-    int Count() const { return m_images.size(); }
+    int count() const { return m_images.size(); }
 
     // Adds an opaque image; returns its index.
-    int Add(const QImage& image);
+    int add(const QImage& image);
     // Adds an image whose pixels of maskColor are left undrawn.
-    int AddMasked(const QImage& image, const QColor& maskColor);
+    int addMasked(const QImage& image, const QColor& maskColor);
 
     // The image at index, or a null pixmap for an index out of range.
     QPixmap pixmap(int index) const;

@@ -12,12 +12,12 @@ class TLabel final : public QWidget {
 public:
     TLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption = {});
 
-    QString Caption() const { return m_caption; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
 
-    bool Transparent() const { return m_transparent; }
+    bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    bool WordWrap() const { return m_wordWrap; }
+    bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wordWrap);
 
     // The text as drawn: line breaks normalised, trimmed to what can show.

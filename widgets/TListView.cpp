@@ -5,9 +5,9 @@
 
 namespace {
 
-class TListViewDelegate final : public QStyledItemDelegate {
+class ListViewDelegate final : public QStyledItemDelegate {
 public:
-    explicit TListViewDelegate(TListView* view)
+    explicit ListViewDelegate(TListView* view)
         : QStyledItemDelegate(view)
         , m_view(view)
     {}
@@ -50,7 +50,7 @@ TListView::TListView(QWidget* parent, const QString& name, const QRect& geometry
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setIconSize(QSize(16, 16));
-    setItemDelegate(new TListViewDelegate(this));
+    setItemDelegate(new ListViewDelegate(this));
 
     QHeaderView* columns = header();
     columns->setSectionsMovable(false);
@@ -95,7 +95,7 @@ QTreeWidgetItem* TListView::addItem(const QString& caption, const QStringList& s
     return item;
 }
 
-void TListView::setItemFocused(QTreeWidgetItem* item)
+void TListView::setFocusedItem(QTreeWidgetItem* item)
 {
     setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
 }

@@ -21,8 +21,8 @@ public:
     QTreeWidgetItem* addItem(const QString& caption, const QStringList& subItems, const QIcon& image);
 
     // The focused item carries the focus rectangle; it need not be selected.
-    QTreeWidgetItem* ItemFocused() const { return currentItem(); }
-    void setItemFocused(QTreeWidgetItem* item);
+    QTreeWidgetItem* focusedItem() const { return currentItem(); }
+    void setFocusedItem(QTreeWidgetItem* item);
 
     // The public edit(index) stays visible beside the override below.
     using QTreeWidget::edit;

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -134,7 +133,10 @@ void TPage::place()
     m_placedOnce = true;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area).topLeft());
+    // Half of what the window leaves free, rounded down, as the classic
+    // screen-centre placement has it; QStyle::alignedRect halves the screen
+    // and the window separately and lands one pixel further for odd sizes.
+    move(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2));
 }
 
 void TPage::showEvent(QShowEvent* event)
@@ -160,9 +162,9 @@ void TPage::hideEvent(QHideEvent* event)
 
 void TPage::closeEvent(QCloseEvent* event)
 {
-    TCloseAction action = TCloseAction::caHide;
+    TCloseAction action = TCloseAction::Hide;
     FormClose(action);
-    if (action == TCloseAction::caNone) {
+    if (action == TCloseAction::None) {
         event->ignore();
         return;
     }

@@ -51,8 +51,8 @@ struct TPageDescription {
 };
 
 enum class TCloseAction {
-    caNone, // the close is refused
-    caHide,
+    None, // the close is refused
+    Hide,
 };
 
 // A top-level setup window: a modeless QDialog so that Enter reaches the
@@ -67,7 +67,7 @@ public:
 
     const TPageDescription& description() const { return m_description; }
     QString formName() const { return m_description.formName; }
-    QString Caption() const { return m_description.caption; }
+    QString caption() const { return m_description.caption; }
 
     void Show();
     void Hide();

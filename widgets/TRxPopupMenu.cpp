@@ -16,11 +16,11 @@ TRxPopupMenu::TRxPopupMenu(QWidget* parent, const QString& name)
 {
     setObjectName(name);
     setMouseTracking(true);
-    setFont(MenuFont());
+    setFont(menuFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QAction* TRxPopupMenu::AddItem(const QString& name, const QString& caption)
+QAction* TRxPopupMenu::addItem(const QString& name, const QString& caption)
 {
     auto* item = new QAction(caption, this);
     item->setObjectName(name);
@@ -29,7 +29,7 @@ QAction* TRxPopupMenu::AddItem(const QString& name, const QString& caption)
     return item;
 }
 
-int TRxPopupMenu::IndexOf(const QAction* item) const
+int TRxPopupMenu::indexOf(const QAction* item) const
 {
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i) == item)
@@ -38,7 +38,7 @@ int TRxPopupMenu::IndexOf(const QAction* item) const
     return -1;
 }
 
-bool TRxPopupMenu::IsSeparator(int index) const
+bool TRxPopupMenu::isSeparator(int index) const
 {
     const QAction* item = m_items.value(index);
     return item && item->text() == QLatin1String("-");
@@ -46,58 +46,58 @@ bool TRxPopupMenu::IsSeparator(int index) const
 
 bool TRxPopupMenu::selectable(int index) const
 {
-    return index >= 0 && index < m_items.size() && !IsSeparator(index) && m_items.at(index)->isVisible();
+    return index >= 0 && index < m_items.size() && !isSeparator(index) && m_items.at(index)->isVisible();
 }
 
-QFont TRxPopupMenu::MenuFont() const
+QFont TRxPopupMenu::menuFont() const
 {
     return QApplication::font("QMenu");
 }
 
-int TRxPopupMenu::CheckWidth() const
+int TRxPopupMenu::checkWidth() const
 {
     return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
 }
 
-int TRxPopupMenu::MenuBarHeight() const
+int TRxPopupMenu::menuBarHeight() const
 {
     // A classic menu bar: a line of the menu font with three pixels above
     // and below.
-    return QFontMetrics(MenuFont()).height() + 6;
+    return QFontMetrics(menuFont()).height() + 6;
 }
 
-int TRxPopupMenu::Margin() const
+int TRxPopupMenu::margin() const
 {
-    return qRound(CheckWidth() * 0.3);
+    return qRound(checkWidth() * 0.3);
 }
 
-int TRxPopupMenu::TextWidth(const QString& text) const
+int TRxPopupMenu::textWidth(const QString& text) const
 {
     // Tabs count as characters, not as jumps to a tab stop.
-    const QFontMetrics metrics(MenuFont());
+    const QFontMetrics metrics(menuFont());
     const qsizetype tabs = text.count(QLatin1Char('\t'));
     return metrics.horizontalAdvance(QString(text).remove(QLatin1Char('\t'))) +
            int(tabs) * metrics.horizontalAdvance(QLatin1Char('\t'));
 }
 
-int TRxPopupMenu::ItemHeight(int index) const
+int TRxPopupMenu::itemHeight(int index) const
 {
     const QAction* item = m_items.value(index);
     if (!item || !item->isVisible())
         return 0;
-    const QFontMetrics metrics(MenuFont());
-    if (IsSeparator(index))
+    const QFontMetrics metrics(menuFont());
+    if (isSeparator(index))
         return qMax(metrics.height() / 2, 9);
-    return qMax(MenuBarHeight() - 2, metrics.height());
+    return qMax(menuBarHeight() - 2, metrics.height());
 }
 
-int TRxPopupMenu::ItemWidth(int index) const
+int TRxPopupMenu::itemWidth(int index) const
 {
     const QAction* item = m_items.value(index);
     if (!item || !item->isVisible())
         return 0;
-    return 2 * Margin() + TextWidth(item->text() + QLatin1String("\t\t")) + TextWidth(QStringLiteral(" ")) +
-           CheckWidth() + 1;
+    return 2 * margin() + textWidth(item->text() + QLatin1String("\t\t")) + textWidth(QStringLiteral(" ")) +
+           checkWidth() + 1;
 }
 
 void TRxPopupMenu::setMinimumItemWidth(int width)
@@ -106,29 +106,29 @@ void TRxPopupMenu::setMinimumItemWidth(int width)
     updateGeometry();
 }
 
-int TRxPopupMenu::ContentWidth() const
+int TRxPopupMenu::contentWidth() const
 {
     int width = m_minimumItemWidth;
     for (int i = 0; i < m_items.size(); ++i)
-        width = qMax(width, ItemWidth(i));
+        width = qMax(width, itemWidth(i));
     return width;
 }
 
-QRect TRxPopupMenu::ItemRect(int index) const
+QRect TRxPopupMenu::itemRect(int index) const
 {
     if (index < 0 || index >= m_items.size())
         return {};
     int top = 0;
     for (int i = 0; i < index; ++i)
-        top += ItemHeight(i);
-    return QRect(0, top, ContentWidth(), ItemHeight(index));
+        top += itemHeight(i);
+    return QRect(0, top, contentWidth(), itemHeight(index));
 }
 
-int TRxPopupMenu::ItemAt(const QPoint& pos) const
+int TRxPopupMenu::itemAt(const QPoint& pos) const
 {
     const QPoint inner = pos - QPoint(FrameWidth, FrameWidth);
     for (int i = 0; i < m_items.size(); ++i) {
-        const QRect rect = ItemRect(i);
+        const QRect rect = itemRect(i);
         if (!rect.isEmpty() && rect.contains(inner))
             return i;
     }
@@ -139,8 +139,8 @@ QSize TRxPopupMenu::sizeHint() const
 {
     int height = 0;
     for (int i = 0; i < m_items.size(); ++i)
-        height += ItemHeight(i);
-    return QSize(ContentWidth() + 2 * FrameWidth, height + 2 * FrameWidth);
+        height += itemHeight(i);
+    return QSize(contentWidth() + 2 * FrameWidth, height + 2 * FrameWidth);
 }
 
 void TRxPopupMenu::setHighlighted(int index)
@@ -153,7 +153,7 @@ void TRxPopupMenu::setHighlighted(int index)
     update();
 }
 
-void TRxPopupMenu::Popup(int x, int y, std::optional<QPoint> pointer)
+void TRxPopupMenu::popup(int x, int y, std::optional<QPoint> pointer)
 {
     const QSize size = sizeHint();
     const QPoint keepClear = pointer.value_or(QPoint(x, y));
@@ -176,7 +176,7 @@ void TRxPopupMenu::Popup(int x, int y, std::optional<QPoint> pointer)
     show();
 }
 
-void TRxPopupMenu::DrawItem(QPainter& painter, int index, QRect rect, bool selected)
+void TRxPopupMenu::drawItem(QPainter& painter, int index, QRect rect, bool selected)
 {
     QAction* item = m_items.value(index);
     if (!item)
@@ -186,7 +186,7 @@ void TRxPopupMenu::DrawItem(QPainter& painter, int index, QRect rect, bool selec
     const QColor fill = colours.color(selected ? QPalette::Highlight : QPalette::Window);
 
     painter.save();
-    painter.setFont(MenuFont());
+    painter.setFont(menuFont());
     painter.setPen(text);
     painter.setBrush(fill);
     // Text is written on the brush, as on a classic canvas.
@@ -221,9 +221,9 @@ void TRxPopupMenu::paintEvent(QPaintEvent*)
 
     painter.translate(FrameWidth, FrameWidth);
     for (int i = 0; i < m_items.size(); ++i) {
-        const QRect item = ItemRect(i);
+        const QRect item = itemRect(i);
         if (!item.isEmpty())
-            DrawItem(painter, i, item, i == m_highlighted);
+            drawItem(painter, i, item, i == m_highlighted);
     }
 }
 
@@ -231,7 +231,7 @@ void TRxPopupMenu::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (rect().contains(pos))
-        setHighlighted(ItemAt(pos));
+        setHighlighted(itemAt(pos));
     else
         setHighlighted(-1);
 }
@@ -244,7 +244,7 @@ void TRxPopupMenu::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    setHighlighted(ItemAt(pos));
+    setHighlighted(itemAt(pos));
 }
 
 void TRxPopupMenu::mouseReleaseEvent(QMouseEvent* event)
@@ -255,7 +255,7 @@ void TRxPopupMenu::mouseReleaseEvent(QMouseEvent* event)
     // Either button chooses an item, as in a context menu.
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    const int index = ItemAt(pos);
+    const int index = itemAt(pos);
     if (selectable(index))
         activate(index);
 }

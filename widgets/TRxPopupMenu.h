@@ -28,42 +28,42 @@ public:
 
     TRxPopupMenu(QWidget* parent, const QString& name);
 
-    QAction* AddItem(const QString& name, const QString& caption);
-    const QList<QAction*>& Items() const { return m_items; }
-    int IndexOf(const QAction* item) const;
-    bool IsSeparator(int index) const;
+    QAction* addItem(const QString& name, const QString& caption);
+    const QList<QAction*>& items() const { return m_items; }
+    int indexOf(const QAction* item) const;
+    bool isSeparator(int index) const;
 
     void setOnDrawItem(DrawItemHandler handler) { m_onDrawItem = std::move(handler); }
     // The canvas of the item being drawn; only valid inside the draw handler.
-    QPainter* Canvas() const { return m_canvas; }
+    QPainter* canvas() const { return m_canvas; }
 
     // Opens the menu with its top-left corner at the screen point (x, y).
     // As a classic menu, where it does not fit to the right of the point it
     // opens to the left of it, and where it does not fit below, above it;
     // when it opens so it also keeps clear of `pointer` (the mouse, screen
     // coordinates), so that the click that opened it cannot choose an item.
-    void Popup(int x, int y, std::optional<QPoint> pointer = std::nullopt);
+    void popup(int x, int y, std::optional<QPoint> pointer = std::nullopt);
 
-    QFont MenuFont() const;
-    int CheckWidth() const;
-    int MenuBarHeight() const;
-    int Margin() const;
-    int TextWidth(const QString& text) const;
-    int ItemHeight(int index) const;
-    int ItemWidth(int index) const;
+    QFont menuFont() const;
+    int checkWidth() const;
+    int menuBarHeight() const;
+    int margin() const;
+    int textWidth(const QString& text) const;
+    int itemHeight(int index) const;
+    int itemWidth(int index) const;
     // The items never get narrower than this (before the left-edge move).
     void setMinimumItemWidth(int width);
-    int ContentWidth() const;
+    int contentWidth() const;
     // An item's full rectangle, in the coordinates inside the frame.
-    QRect ItemRect(int index) const;
-    int ItemAt(const QPoint& pos) const;
+    QRect itemRect(int index) const;
+    int itemAt(const QPoint& pos) const;
 
-    int Highlighted() const { return m_highlighted; }
+    int highlighted() const { return m_highlighted; }
     void setHighlighted(int index);
 
     // Prepares the canvas and runs the draw handler for one item; `rect` is
     // the item's full rectangle in the painter's coordinates.
-    void DrawItem(QPainter& painter, int index, QRect rect, bool selected);
+    void drawItem(QPainter& painter, int index, QRect rect, bool selected);
 
     QSize sizeHint() const override;
 

@@ -14,9 +14,9 @@ namespace {
 
 // An item of the owner-drawn menu. Its caption only sizes it; what it says
 // is the text the page draws, given to the item as MenuItemTextProperty.
-class TMenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TMenuItemAccessible(TRxPopupMenu* menu, QAction* item)
+    MenuItemAccessible(TRxPopupMenu* menu, QAction* item)
         : m_menu(menu)
         , m_item(item)
     {}
@@ -36,14 +36,14 @@ public:
         if (t != QAccessible::Name || !isValid() || separator())
             return {};
         const QString drawn = m_item->property(MenuItemTextProperty).toString();
-        return drawn.isEmpty() ? CaptionText(m_item->text()).trimmed() : drawn;
+        return drawn.isEmpty() ? captionText(m_item->text()).trimmed() : drawn;
     }
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect item = m_menu->ItemRect(index());
+        const QRect item = m_menu->itemRect(index());
         const int frame = TRxPopupMenu::FrameWidth;
         return QRect(m_menu->mapToGlobal(item.topLeft() + QPoint(frame, frame)), item.size());
     }
@@ -60,7 +60,7 @@ public:
             state.invisible = true;
         if (isValid() && !separator()) {
             state.focusable = true;
-            state.focused = state.hotTracked = m_menu->Highlighted() == index();
+            state.focused = state.hotTracked = m_menu->highlighted() == index();
         }
         return state;
     }
@@ -87,52 +87,52 @@ public:
     }
 
 private:
-    int index() const { return m_menu->IndexOf(m_item); }
-    bool separator() const { return m_menu->IsSeparator(index()); }
+    int index() const { return m_menu->indexOf(m_item); }
+    bool separator() const { return m_menu->isSeparator(index()); }
 
     QPointer<TRxPopupMenu> m_menu;
     QPointer<QAction> m_item;
 };
 
-class TMenuAccessible final : public QAccessibleWidget {
+class MenuAccessible final : public QAccessibleWidget {
 public:
-    explicit TMenuAccessible(TRxPopupMenu* menu)
+    explicit MenuAccessible(TRxPopupMenu* menu)
         : QAccessibleWidget(menu, QAccessible::PopupMenu)
     {}
 
-    int childCount() const override { return int(menu()->Items().size()); }
+    int childCount() const override { return int(menu()->items().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        QAction* item = menu()->Items().value(index);
+        QAction* item = menu()->items().value(index);
         if (!item)
             return nullptr;
         if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(item))
             return known;
-        auto* iface = new TMenuItemAccessible(menu(), item);
+        auto* iface = new MenuItemAccessible(menu(), item);
         QAccessible::registerAccessibleInterface(iface);
         return iface;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child ? int(menu()->Items().indexOf(qobject_cast<QAction*>(child->object()))) : -1;
+        return child ? int(menu()->items().indexOf(qobject_cast<QAction*>(child->object()))) : -1;
     }
 
-    QAccessibleInterface* focusChild() const override { return child(menu()->Highlighted()); }
+    QAccessibleInterface* focusChild() const override { return child(menu()->highlighted()); }
 
     // Open with nothing highlighted, the menu itself has the focus.
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = true;
-        state.focused = menu()->isVisible() && menu()->Highlighted() < 0;
+        state.focused = menu()->isVisible() && menu()->highlighted() < 0;
         return state;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return child(menu()->ItemAt(menu()->mapFromGlobal(QPoint(x, y))));
+        return child(menu()->itemAt(menu()->mapFromGlobal(QPoint(x, y))));
     }
 
 private:
@@ -142,9 +142,9 @@ private:
 // Tells assistive technology when the menu opens and closes and which item
 // the keyboard or the mouse has highlighted: the menu repaints after each
 // change of its highlight.
-class TMenuWatcher final : public QObject {
+class MenuWatcher final : public QObject {
 public:
-    explicit TMenuWatcher(TRxPopupMenu* menu)
+    explicit MenuWatcher(TRxPopupMenu* menu)
         : QObject(menu)
         , m_menu(menu)
     {
@@ -180,8 +180,8 @@ protected:
             break;
         }
         case QEvent::Paint:
-            if (m_menu->Highlighted() != m_highlighted) {
-                m_highlighted = m_menu->Highlighted();
+            if (m_menu->highlighted() != m_highlighted) {
+                m_highlighted = m_menu->highlighted();
                 if (m_highlighted >= 0) {
                     QAccessibleEvent focus(m_menu, QAccessible::Focus);
                     focus.setChild(m_highlighted);
@@ -204,10 +204,10 @@ private:
 
 QAccessibleInterface* accessibleMenu(TRxPopupMenu* menu)
 {
-    return new TMenuAccessible(menu);
+    return new MenuAccessible(menu);
 }
 
 void announceMenu(TRxPopupMenu* menu)
 {
-    new TMenuWatcher(menu);
+    new MenuWatcher(menu);
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Draws a node's image flush with the left edge of its row cell, where the
 // node's icon column begins, and the text with its highlight after it.
-class TTreeNodeDelegate final : public QStyledItemDelegate {
+class TreeNodeDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -65,7 +65,7 @@ TTreeView::TTreeView(QWidget* parent, const QString& name, const QRect& geometry
     setRootIsDecorated(true);
     setItemsExpandable(true);
     setAllColumnsShowFocus(false);
-    setItemDelegate(new TTreeNodeDelegate(this));
+    setItemDelegate(new TreeNodeDelegate(this));
     viewport()->setMouseTracking(true);
 }
 
@@ -76,7 +76,7 @@ void TTreeView::setImages(TImageList* images)
         setIconSize(images->imageSize());
 }
 
-int TTreeView::ImageIndex(const QTreeWidgetItem* node) const
+int TTreeView::imageIndex(const QTreeWidgetItem* node) const
 {
     return node ? node->data(0, ImageIndexRole).toInt() : -1;
 }
@@ -89,13 +89,13 @@ void TTreeView::setImageIndex(QTreeWidgetItem* node, int index)
     node->setIcon(0, m_images ? m_images->icon(index) : QIcon());
 }
 
-void TTreeView::BeginUpdate()
+void TTreeView::beginUpdate()
 {
     if (m_updateDepth++ == 0)
         header()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
-void TTreeView::EndUpdate()
+void TTreeView::endUpdate()
 {
     if (m_updateDepth > 0 && --m_updateDepth == 0)
         header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -114,7 +114,7 @@ QTreeWidgetItem* TTreeView::buttonAt(const QPoint& pos) const
     return button.contains(pos) ? node : nullptr;
 }
 
-int TTreeView::HorizontalOffset() const
+int TTreeView::scrolledColumns() const
 {
     return horizontalOffset();
 }
@@ -135,9 +135,9 @@ void TTreeView::announceToggle(QTreeWidgetItem* node)
     const bool scrolls = hasAutoScroll();
     setAutoScroll(false);
     if (node->isExpanded())
-        emit Collapsing(node);
+        emit collapsing(node);
     else
-        emit Expanding(node);
+        emit expanding(node);
     setAutoScroll(scrolls);
 }
 
@@ -163,7 +163,7 @@ void TTreeView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_leftPressed = false;
     if (click)
-        emit Click();
+        emit leftClicked();
 }
 
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -179,7 +179,7 @@ void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 void TTreeView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    emit MouseMove(event->modifiers(), pos.x(), pos.y());
+    emit mouseMoved(event->modifiers(), pos.x(), pos.y());
     QTreeWidget::mouseMoveEvent(event);
 }
 
@@ -214,7 +214,7 @@ void TTreeView::keyPressEvent(QKeyEvent* event)
     QTreeWidgetItem* node = currentItem();
     if (menuKey && node && node->isSelected()) {
         event->accept();
-        emit MenuKey();
+        emit menuKeyPressed();
         return;
     }
     QTreeWidget::keyPressEvent(event);
@@ -226,7 +226,7 @@ void TTreeView::contextMenuEvent(QContextMenuEvent* event)
     // where the platform reports it as a context-menu request only.
     QTreeWidgetItem* node = currentItem();
     if (event->reason() == QContextMenuEvent::Keyboard && node && node->isSelected())
-        emit MenuKey();
+        emit menuKeyPressed();
     event->accept();
 }
 
@@ -237,7 +237,7 @@ void TTreeView::expandBranch(QTreeWidgetItem* node)
     if (node->childCount() == 0)
         return;
     if (!node->isExpanded()) {
-        emit Expanding(node);
+        emit expanding(node);
         node->setExpanded(true);
     }
     for (int i = 0; i < node->childCount(); ++i)

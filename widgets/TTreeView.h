@@ -17,21 +17,21 @@ public:
 
     TTreeView(QWidget* parent, const QString& name, const QRect& geometry);
 
-    TImageList* Images() const { return m_images; }
+    TImageList* images() const { return m_images; }
     void setImages(TImageList* images);
 
-    int ImageIndex(const QTreeWidgetItem* node) const;
+    int imageIndex(const QTreeWidgetItem* node) const;
     void setImageIndex(QTreeWidgetItem* node, int index);
 
     // Brackets a batch of node changes: the column is measured once at the
     // end instead of after every change.
-    void BeginUpdate();
-    void EndUpdate();
+    void beginUpdate();
+    void endUpdate();
 
     // The node whose plus or minus box lies under pos (viewport coordinates).
     QTreeWidgetItem* buttonAt(const QPoint& pos) const;
     // How far the rows are scrolled to the left, in pixels.
-    int HorizontalOffset() const;
+    int scrolledColumns() const;
 
     // Scrolls rows into view vertically only: a node clicked in a tree
     // scrolled sideways stays under the mouse.
@@ -40,16 +40,16 @@ public:
 signals:
     // Raised before the user expands or collapses node: with the mouse, or,
     // for each closed node of a branch, with the keypad's *.
-    void Expanding(QTreeWidgetItem* node);
-    void Collapsing(QTreeWidgetItem* node);
+    void expanding(QTreeWidgetItem* node);
+    void collapsing(QTreeWidgetItem* node);
     // Viewport (client) coordinates.
-    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void mouseMoved(Qt::KeyboardModifiers shift, int x, int y);
     // A left click anywhere in the client area, reported after the press
     // has selected the node under the mouse.
-    void Click();
+    void leftClicked();
     // The keyboard asks for the selected node's menu: the context-menu key,
     // Shift+F10 or Space.
-    void MenuKey();
+    void menuKeyPressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -123,14 +123,14 @@ void FlowRules::beforeStep()
     const Page* input = inputPage(m_pages);
     m_inputBefore = input ? input->objectName() : QString();
     m_visibleBefore = visiblePages(m_pages);
-    m_terminatedBefore = m_pages.Terminated();
+    m_terminatedBefore = m_pages.isTerminated();
     m_questionBefore = m_pages.fmOnExit()->isVisible();
     m_timerTicksBefore = m_timerTicks;
 }
 
 QString FlowRules::brokenRule()
 {
-    const bool terminated = m_pages.Terminated();
+    const bool terminated = m_pages.isTerminated();
     if (terminated && !m_terminatedBefore && m_inputBefore != abortMessage &&
         m_inputBefore != QLatin1String("fmEnd"))
         return QStringLiteral("the program ended from %1").arg(joined({m_inputBefore}));

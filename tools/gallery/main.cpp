@@ -64,8 +64,8 @@ int main(int argc, char* argv[])
 
     TfmInstall5* components = pages.fmInstall5();
     for (int index : {0, 1, 77, 78})
-        components->Node(index)->setExpanded(true);
-    components->TreeView1->setCurrentItem(components->Node(79));
+        components->treeNode(index)->setExpanded(true);
+    components->TreeView1->setCurrentItem(components->treeNode(79));
 
     TfmInstall* progress = pages.fmInstall();
     progress->Timer1->stop();
@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
 
     // The install-state menu, opened on a node's icon, with one item highlighted.
     components->show();
-    components->RxPopupMenu1->Popup(0, 0);
+    components->RxPopupMenu1->popup(0, 0);
     components->RxPopupMenu1->setHighlighted(3);
     QTest::qWait(20);
     ok = save(components->RxPopupMenu1->grab().toImage(), folder, QStringLiteral("menu")) && ok;
