@@ -250,19 +250,16 @@ Page* TestAccessibility::showPage(const QString& formName)
 
 void TestAccessibility::captionText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("accelerator first") << "&Справка"
-                                       << "Справка";
-    QTest::newRow("accelerator inside") << "Д&а"
-                                        << "Да";
-    QTest::newRow("no accelerator") << "Отмена"
-                                    << "Отмена";
-    QTest::newRow("doubled ampersand") << "Иванов && сын"
-                                       << "Иванов & сын";
-    QTest::newRow("ampersand last") << "Итог&"
-                                    << "Итог";
+    QTest::newRow("accelerator first") << "&Справка" << "Справка";
+    QTest::newRow("accelerator inside") << "Д&а" << "Да";
+    QTest::newRow("no accelerator") << "Отмена" << "Отмена";
+    QTest::newRow("doubled ampersand") << "Иванов && сын" << "Иванов & сын";
+    QTest::newRow("ampersand last") << "Итог&" << "Итог";
+    // clang-format on
 }
 
 void TestAccessibility::captionText()
@@ -274,27 +271,22 @@ void TestAccessibility::captionText()
 
 void TestAccessibility::pages_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("description");
 
     QTest::newRow("fmPrepear1") << QString();
     QTest::newRow("fmOnExit") << "Вы действительно хотите прервать установку Brevix?";
-    QTest::newRow("fmExit") << "Установка Brevix отменена. Чтобы завершить установку позднее, программу "
-                               "установки надо будет запустить еще раз.";
-    QTest::newRow("fmInstall1") << "Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. "
-                                   "Профессиональный выпуск Telvaro Brevix 2000: подготовка к установке";
+    QTest::newRow("fmExit") << "Установка Brevix отменена. Чтобы завершить установку позднее, программу " "установки надо будет запустить еще раз.";
+    QTest::newRow("fmInstall1") << "Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. " "Профессиональный выпуск Telvaro Brevix 2000: подготовка к установке";
     QTest::newRow("fmInstall2") << "Укажите сведения о себе:";
     QTest::newRow("fmInstall3") << "Telvaro Brevix 2000: лицензия и поддержка";
     QTest::newRow("fmInstall4") << QString();
     QTest::newRow("fmInstall5") << QString();
     QTest::newRow("fmInstall") << "Идет настройка конфигурации Telvaro Brevix 2000";
-    QTest::newRow("fmReboot")
-        << "Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, "
-           "необходимо перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или "
-           "\"Нет\", чтобы сделать это вручную позже.";
-    QTest::newRow("fmEnd")
-        << "Профессиональный выпуск Telvaro Brevix 2000: работа программы установки успешно завершена.";
-    QTest::newRow("fmFreeSpace")
-        << "На выделенных томах недостаточно места для установки всех выбранных компонентов.";
+    QTest::newRow("fmReboot") << "Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, " "необходимо перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или " "\"Нет\", чтобы сделать это вручную позже.";
+    QTest::newRow("fmEnd") << "Профессиональный выпуск Telvaro Brevix 2000: работа программы установки успешно завершена.";
+    QTest::newRow("fmFreeSpace") << "На выделенных томах недостаточно места для установки всех выбранных компонентов.";
+    // clang-format on
 }
 
 void TestAccessibility::pages()
@@ -341,49 +333,31 @@ void TestAccessibility::everyControlIsNamed()
 
 void TestAccessibility::controlNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
 
     using A = QAccessible;
-    QTest::newRow("user name") << "fmInstall2"
-                               << "edName" << A::EditableText << "Имя пользователя";
-    QTest::newRow("initials") << "fmInstall2"
-                              << "edIO" << A::EditableText << "Инициалы";
-    QTest::newRow("organisation") << "fmInstall2"
-                                  << "edOrg" << A::EditableText << "Организация";
-    QTest::newRow("next") << "fmInstall2"
-                          << "btnNext" << A::Button << "Далее >>";
-    QTest::newRow("licence text") << "fmInstall3"
-                                  << "Memo1" << A::EditableText << "Лицензионное соглашение";
-    QTest::newRow("accept") << "fmInstall3"
-                            << "RadioButton1" << A::RadioButton
-                            << "Я принимаю условия лицензионного соглашения";
-    QTest::newRow("decline") << "fmInstall3"
-                             << "RadioButton2" << A::RadioButton
-                             << "Я не принимаю условий лицензионного соглашения (выход)";
-    QTest::newRow("folder") << "fmInstall4"
-                            << "edPath" << A::EditableText << "Установить Brevix 2000 в папку";
-    QTest::newRow("browse") << "fmInstall4"
-                            << "Button1" << A::Button << "Обзор...";
-    QTest::newRow("volumes") << "fmInstall4"
-                             << "ListView1" << A::Tree << "Свободно на локальных жестких дисках";
-    QTest::newRow("volumes of the dialog") << "fmFreeSpace"
-                                           << "ListView1" << A::Tree << "Тома";
-    QTest::newRow("components") << "fmInstall5"
-                                << "TreeView1" << A::Tree << "Выбор компонентов";
-    QTest::newRow("install") << "fmInstall5"
-                             << "btnNext" << A::Button << "Установить";
-    QTest::newRow("progress") << "fmInstall"
-                              << "ProgressBar1" << A::ProgressBar
-                              << "Идет настройка конфигурации Telvaro Brevix 2000";
-    QTest::newRow("preparing") << "fmPrepear1"
-                               << "Label1" << A::StaticText << "Идет подготовка к установке...";
-    QTest::newRow("yes") << "fmOnExit"
-                         << "Button2" << A::Button << "Да";
-    QTest::newRow("restart no") << "fmReboot"
-                                << "Button2" << A::Button << "Нет";
+    QTest::newRow("user name") << "fmInstall2" << "edName" << A::EditableText << "Имя пользователя";
+    QTest::newRow("initials") << "fmInstall2" << "edIO" << A::EditableText << "Инициалы";
+    QTest::newRow("organisation") << "fmInstall2" << "edOrg" << A::EditableText << "Организация";
+    QTest::newRow("next") << "fmInstall2" << "btnNext" << A::Button << "Далее >>";
+    QTest::newRow("licence text") << "fmInstall3" << "Memo1" << A::EditableText << "Лицензионное соглашение";
+    QTest::newRow("accept") << "fmInstall3" << "RadioButton1" << A::RadioButton << "Я принимаю условия лицензионного соглашения";
+    QTest::newRow("decline") << "fmInstall3" << "RadioButton2" << A::RadioButton << "Я не принимаю условий лицензионного соглашения (выход)";
+    QTest::newRow("folder") << "fmInstall4" << "edPath" << A::EditableText << "Установить Brevix 2000 в папку";
+    QTest::newRow("browse") << "fmInstall4" << "Button1" << A::Button << "Обзор...";
+    QTest::newRow("volumes") << "fmInstall4" << "ListView1" << A::Tree << "Свободно на локальных жестких дисках";
+    QTest::newRow("volumes of the dialog") << "fmFreeSpace" << "ListView1" << A::Tree << "Тома";
+    QTest::newRow("components") << "fmInstall5" << "TreeView1" << A::Tree << "Выбор компонентов";
+    QTest::newRow("install") << "fmInstall5" << "btnNext" << A::Button << "Установить";
+    QTest::newRow("progress") << "fmInstall" << "ProgressBar1" << A::ProgressBar << "Идет настройка конфигурации Telvaro Brevix 2000";
+    QTest::newRow("preparing") << "fmPrepear1" << "Label1" << A::StaticText << "Идет подготовка к установке...";
+    QTest::newRow("yes") << "fmOnExit" << "Button2" << A::Button << "Да";
+    QTest::newRow("restart no") << "fmReboot" << "Button2" << A::Button << "Нет";
+    // clang-format on
 }
 
 void TestAccessibility::controlNames()

@@ -286,7 +286,7 @@ void TestComponents::controls()
     QFETCH(QRect, geometry);
     QFETCH(bool, shown);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     const QList<QWidget*> found = page->findChildren<QWidget*>(name);
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first()->geometry(), geometry);
@@ -301,7 +301,7 @@ void TestComponents::tabOrder()
     QCOMPARE(page->btnHelp->text(), QStringLiteral("&Справка"));
     QCOMPARE(page->btnCancel->text(), QStringLiteral("Отмена"));
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     QCOMPARE(QApplication::focusWidget(), page->btnNext);
     QStringList order;
     QWidget* widget = page->btnNext;
@@ -377,7 +377,7 @@ void TestComponents::treeSetUp()
 
 void TestComponents::firstShow()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     for (int i = 0; i < NodeTotal; ++i)
         QVERIFY(!page->treeNode(i)->isExpanded());
     QTreeWidgetItem* root = page->treeNode(0);
@@ -409,7 +409,7 @@ void TestComponents::selectingShowsDescription()
     QFETCH(int, node);
     QFETCH(int, described);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     // A click on the text selects the node and does not open the menu.
     moveAndClick(nodePoint(node, 36 + 33 + 20));
     QCOMPARE(page->TreeView1->currentItem(), page->treeNode(node));
@@ -435,7 +435,7 @@ void TestComponents::plusSignSelects()
 {
     QFETCH(int, node);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     // Make the node visible without selecting anything.
     QTreeWidgetItem* item = page->treeNode(node);
     for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
@@ -460,7 +460,7 @@ void TestComponents::plusSignSelects()
 
 void TestComponents::collapsingAParentSelectsIt()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     moveAndClick(nodePoint(0, 18));
     moveAndClick(nodePoint(1, 18));
     moveAndClick(nodePoint(2, 36 + 40));
@@ -474,7 +474,7 @@ void TestComponents::collapsingAParentSelectsIt()
 
 void TestComponents::keyboardChangesDescription()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     page->TreeView1->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), page->TreeView1);
     // Focus arriving by the keyboard selects the first node.
@@ -506,7 +506,7 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
     QFETCH(int, start);
     QFETCH(bool, startExpanded);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     QTreeWidgetItem* first = page->treeNode(start);
     for (QTreeWidgetItem* parent = first->parent(); parent; parent = parent->parent())
         parent->setExpanded(true);
@@ -554,7 +554,7 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
 
 void TestComponents::noInPlaceEditing()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     const QPoint text = nodePoint(0, 36 + 33 + 20);
     moveAndClick(text);
     QWidget* viewport = page->TreeView1->viewport();
@@ -627,7 +627,7 @@ void TestComponents::commands()
     for (int i = node; i >= 0 && i <= lastChanged; ++i)
         expected[i] = image;
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     QCOMPARE(images(), initialImages());
     if (node >= 0) {
         page->TreeView1->setCurrentItem(page->treeNode(node));
@@ -672,7 +672,7 @@ void TestComponents::menuOpening()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, opens);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     const QPoint at = nodePoint(node, dx);
     moveAndClick(at, button);
     QCOMPARE(page->LastMouseX, at.x());
@@ -695,7 +695,7 @@ void TestComponents::menuOpening()
 
 void TestComponents::menuOpensAtScreenPoint()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     page->move(31, 47);
     const QPoint at = nodePoint(0, 40);
     moveAndClick(at);
@@ -725,7 +725,7 @@ void TestComponents::menuAtScreenEdgesKeepsClearOfPointer()
 {
     QFETCH(Qt::Alignment, where);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     const QRect screen = page->screen()->geometry();
     QWidget* viewport = page->TreeView1->viewport();
     const QPoint icon = nodePoint(0, 52);
@@ -794,7 +794,7 @@ void TestComponents::menuOpensOnIconWhenScrolledSideways()
     QFETCH(int, dx);
     QFETCH(bool, opens);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     page->TreeView1->expandAll();
     QCoreApplication::processEvents();
     QScrollBar* sideways = page->TreeView1->horizontalScrollBar();
@@ -815,7 +815,7 @@ void TestComponents::menuOpensOnIconWhenScrolledSideways()
 
 void TestComponents::selectionKeysNeverOpenMenu()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     // The mouse rests on the icon column of level 1 while the keys move the selection there.
     QTest::mouseMove(page->TreeView1->viewport(), nodePoint(0, 36 + 36 + 10));
     page->TreeView1->setFocus(Qt::TabFocusReason);
@@ -832,7 +832,7 @@ void TestComponents::selectionKeysNeverOpenMenu()
 
 void TestComponents::unsetSelectionUsesRootLevel()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     // Empty space below the only row: no node is selected, the root's column counts.
     const QPoint below(40, page->TreeView1->viewport()->height() - 10);
     QCOMPARE(page->TreeView1->itemAt(below), nullptr);
@@ -853,7 +853,7 @@ void TestComponents::unsetSelectionUsesRootLevel()
 
 void TestComponents::menuChoiceChangesNode()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     moveAndClick(nodePoint(0, 18));
     const QPoint icon = nodePoint(1, 50);
     moveAndClick(icon);
@@ -1032,7 +1032,7 @@ void TestComponents::drawSeparators()
 
 void TestComponents::backAndForthKeepsEverything()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     moveAndClick(nodePoint(0, 18));
     moveAndClick(nodePoint(15, 18));
     moveAndClick(nodePoint(17, 50));
@@ -1047,7 +1047,7 @@ void TestComponents::backAndForthKeepsEverything()
     QTest::mouseClick(page->btnBack, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
     pages->fmInstall4()->Hide();
-    showPage();
+    BREVIX_CHECKED(showPage());
     QCOMPARE(images(), changed);
     QVERIFY(page->treeNode(0)->isExpanded());
     QVERIFY(page->treeNode(15)->isExpanded());
@@ -1060,7 +1060,7 @@ void TestComponents::backAndForthKeepsEverything()
 
 void TestComponents::installShowsProgress()
 {
-    showPage();
+    BREVIX_CHECKED(showPage());
     QTest::mouseClick(page->btnNext, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall"});
     pages->fmInstall()->Hide();
@@ -1083,7 +1083,7 @@ void TestComponents::cancelAsks()
     QFETCH(bool, yes);
     QFETCH(QStringList, after);
 
-    showPage();
+    BREVIX_CHECKED(showPage());
     answer(yes);
     if (closeBox)
         QCOMPARE(requestClose(page), yes);

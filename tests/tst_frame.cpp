@@ -238,14 +238,13 @@ void TestFrame::iconOnlyWithASystemMenu()
 
 void TestFrame::releaseOutsideDoesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("box");
-    QTest::newRow("fmInstall2 close") << "fmInstall2"
-                                      << "captionClose";
-    QTest::newRow("fmInstall2 minimise") << "fmInstall2"
-                                         << "captionMinimize";
-    QTest::newRow("fmEnd close") << "fmEnd"
-                                 << "captionClose";
+    QTest::newRow("fmInstall2 close") << "fmInstall2" << "captionClose";
+    QTest::newRow("fmInstall2 minimise") << "fmInstall2" << "captionMinimize";
+    QTest::newRow("fmEnd close") << "fmEnd" << "captionClose";
+    // clang-format on
 }
 
 void TestFrame::releaseOutsideDoesNothing()
@@ -273,22 +272,18 @@ void TestFrame::releaseOutsideDoesNothing()
 
 void TestFrame::closeBoxRunsThePageClose_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("answer"); // of the abort question, if it comes
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("terminates");
-    QTest::newRow("customer, No") << "fmInstall2"
-                                  << "no" << QStringList{"fmInstall2"} << false;
-    QTest::newRow("customer, Yes") << "fmInstall2"
-                                   << "yes" << QStringList{"fmExit"} << false;
-    QTest::newRow("destination, No") << "fmInstall4"
-                                     << "no" << QStringList{"fmInstall4"} << false;
-    QTest::newRow("start, No") << "fmInstall1"
-                               << "no" << QStringList{"fmInstall1"} << false;
-    QTest::newRow("abort message") << "fmExit"
-                                   << "" << QStringList{} << true;
-    QTest::newRow("finish") << "fmEnd"
-                            << "" << QStringList{} << true;
+    QTest::newRow("customer, No") << "fmInstall2" << "no" << QStringList{"fmInstall2"} << false;
+    QTest::newRow("customer, Yes") << "fmInstall2" << "yes" << QStringList{"fmExit"} << false;
+    QTest::newRow("destination, No") << "fmInstall4" << "no" << QStringList{"fmInstall4"} << false;
+    QTest::newRow("start, No") << "fmInstall1" << "no" << QStringList{"fmInstall1"} << false;
+    QTest::newRow("abort message") << "fmExit" << "" << QStringList{} << true;
+    QTest::newRow("finish") << "fmEnd" << "" << QStringList{} << true;
+    // clang-format on
 }
 
 void TestFrame::closeBoxRunsThePageClose()
@@ -435,14 +430,13 @@ void TestFrame::doubleClickDoesNothing()
 
 void TestFrame::modalWindowsAreTransient_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("asker");
     QTest::addColumn<QString>("modal");
-    QTest::newRow("abort question") << "fmInstall4"
-                                    << "fmOnExit";
-    QTest::newRow("disk-space dialog") << "fmInstall4"
-                                       << "fmFreeSpace";
-    QTest::newRow("abort question over the start page") << "fmInstall1"
-                                                        << "fmOnExit";
+    QTest::newRow("abort question") << "fmInstall4" << "fmOnExit";
+    QTest::newRow("disk-space dialog") << "fmInstall4" << "fmFreeSpace";
+    QTest::newRow("abort question over the start page") << "fmInstall1" << "fmOnExit";
+    // clang-format on
 }
 
 void TestFrame::modalWindowsAreTransient()

@@ -327,7 +327,7 @@ void TestMenu::keyboard()
     QFETCH(QList<int>, keys);
     QFETCH(int, highlighted);
 
-    open();
+    BREVIX_CHECKED(open());
     for (int key : keys)
         QTest::keyClick(menu, Qt::Key(key));
     QCOMPARE(menu->highlighted(), highlighted);
@@ -341,7 +341,7 @@ void TestMenu::keyboard()
 
 void TestMenu::escapeClosesWithoutCommand()
 {
-    open();
+    BREVIX_CHECKED(open());
     QTest::keyClick(menu, Qt::Key_Down);
     QSignalSpy triggered(menu->items().at(0), &QAction::triggered);
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -352,7 +352,7 @@ void TestMenu::escapeClosesWithoutCommand()
 
 void TestMenu::enterWithoutHighlightCloses()
 {
-    open();
+    BREVIX_CHECKED(open());
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (QAction* item : menu->items())
         spies.append(std::make_shared<QSignalSpy>(item, &QAction::triggered));
@@ -364,7 +364,7 @@ void TestMenu::enterWithoutHighlightCloses()
 
 void TestMenu::hoverHighlights()
 {
-    open();
+    BREVIX_CHECKED(open());
     const QPoint origin(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
     QTest::mouseMove(menu, menu->itemRect(3).center() + origin);
     QCOMPARE(menu->highlighted(), 3);
@@ -392,7 +392,7 @@ void TestMenu::clickRunsCommandAfterClosing()
 {
     QFETCH(Qt::MouseButton, button);
 
-    open();
+    BREVIX_CHECKED(open());
     QAction* item = menu->items().at(3);
     bool closedFirst = false;
     connect(item, &QAction::triggered, this, [this, &closedFirst] { closedFirst = !menu->isVisible(); });
@@ -406,7 +406,7 @@ void TestMenu::clickRunsCommandAfterClosing()
 
 void TestMenu::clickOnSeparatorKeepsMenuOpen()
 {
-    open();
+    BREVIX_CHECKED(open());
     QSignalSpy triggered(menu->items().at(2), &QAction::triggered);
     const QPoint at = menu->itemRect(2).center() + QPoint(TRxPopupMenu::FrameWidth, TRxPopupMenu::FrameWidth);
     QTest::mouseClick(menu, Qt::LeftButton, {}, at);
@@ -417,7 +417,7 @@ void TestMenu::clickOnSeparatorKeepsMenuOpen()
 
 void TestMenu::pressOutsideCloses()
 {
-    open();
+    BREVIX_CHECKED(open());
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (QAction* item : menu->items())
         spies.append(std::make_shared<QSignalSpy>(item, &QAction::triggered));

@@ -96,7 +96,7 @@ void TestProgress::atCreation()
     QVERIFY(!progress->ProgressBar1->isTextVisible());
 
     // The counters belong to one page set: a new set starts afresh.
-    showAndTick(42);
+    BREVIX_CHECKED(showAndTick(42));
     progress->Timer1->stop();
     progress->Hide();
     init();
@@ -145,7 +145,7 @@ void TestProgress::timeline()
     QFETCH(QStringList, windows);
 
     QSignalSpy positions(progress->ProgressBar1, &QProgressBar::valueChanged);
-    showAndTick(ticks);
+    BREVIX_CHECKED(showAndTick(ticks));
     QCOMPARE(progress->ProgressBar1->value(), bar);
     QCOMPARE(progress->Label1->isVisibleTo(progress), label);
     QCOMPARE(progress->ProgressPasses, passes);
@@ -209,7 +209,7 @@ void TestProgress::everyTickIsDrawn()
 {
     QFETCH(int, ticksBefore);
 
-    showAndTick(ticksBefore);
+    BREVIX_CHECKED(showAndTick(ticksBefore));
     TProgressBar* bar = progress->ProgressBar1;
     const QColor highlight = bar->palette().color(QPalette::Highlight);
     const QRect area = bar->fillArea();
@@ -235,7 +235,7 @@ void TestProgress::everyTickIsDrawn()
 
 void TestProgress::labelCoversStatusLine()
 {
-    showAndTick(100);
+    BREVIX_CHECKED(showAndTick(100));
     TLabel* label = progress->Label1;
     QVERIFY(label->isVisible());
     QCOMPARE(label->caption(), QStringLiteral("Установка Telvaro Brevix 2000..."));
@@ -278,7 +278,7 @@ void TestProgress::pause()
     QFETCH(int, ticks);
     QFETCH(Answer, answer);
 
-    showAndTick(ticks);
+    BREVIX_CHECKED(showAndTick(ticks));
     const int position = progress->ProgressBar1->value();
     const int passTicks = progress->ProgressTicks;
     const int passes = progress->ProgressPasses;
@@ -294,7 +294,7 @@ void TestProgress::pause()
         break;
     case Ask::Enter:
         QCOMPARE(QApplication::focusWidget(), progress->Button1);
-        pressKey(Qt::Key_Return);
+        BREVIX_CHECKED(pressKey(Qt::Key_Return));
         break;
     case Ask::CloseBox:
         QCOMPARE(requestClose(progress), answer == Answer::Yes);
@@ -328,7 +328,7 @@ void TestProgress::pause()
 
 void TestProgress::realTimerRunsBothPasses()
 {
-    showAndTick(150);
+    BREVIX_CHECKED(showAndTick(150));
     ModalAnswers answers(
         [](TPage* page) { QTest::mouseClick(static_cast<TfmOnExit*>(page)->Button1, Qt::LeftButton); });
     QTest::mouseClick(progress->Button1, Qt::LeftButton);

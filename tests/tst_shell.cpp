@@ -114,6 +114,7 @@ void TestShell::answer(Answer how)
 
 void TestShell::pageTable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
@@ -125,42 +126,19 @@ void TestShell::pageTable_data()
     QTest::addColumn<bool>("icon");
 
     using F = TFrameStyle;
-    QTest::newRow("fmPrepear1") << 0 << "TfmPrepear1"
-                                << "Kerbolt" << QSize(378, 120) << F::DialogNoSystemMenu << false << false
-                                << false << false;
-    QTest::newRow("fmOnExit") << 1 << "TfmOnExit"
-                              << "Прерывание установки Telvaro Brevix 2000" << QSize(365, 94)
-                              << F::SingleCloseOnly << true << false << false << true;
-    QTest::newRow("fmExit") << 2 << "TfmExit"
-                            << "Telvaro Brevix 2000: отмена установки" << QSize(365, 141)
-                            << F::SingleCloseOnly << true << false << false << true;
-    QTest::newRow("fmInstall1") << 3 << "TfmInstall1"
-                                << "Установка Telvaro Brevix 2000" << QSize(596, 407)
-                                << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall2") << 4 << "TfmInstall2"
-                                << "Вас приветствует Telvaro Brevix 2000" << QSize(596, 407)
-                                << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall3") << 5 << "TfmInstall3"
-                                << "Лицензионное соглашение Telvaro Brevix 2000" << QSize(596, 407)
-                                << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall4") << 6 << "TfmInstall4"
-                                << "Размещение Telvaro Brevix 2000" << QSize(595, 408)
-                                << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall5") << 7 << "TfmInstall5"
-                                << "Telvaro Brevix 2000: выбор компонентов" << QSize(594, 408)
-                                << F::SingleCloseMinimize << true << true << false << true;
-    QTest::newRow("fmInstall") << 8 << "TfmInstall"
-                               << "Установка Telvaro Brevix 2000" << QSize(370, 118) << F::SingleCloseMinimize
-                               << true << true << false << true;
-    QTest::newRow("fmReboot") << 9 << "TfmReboot"
-                              << "Сообщение программы установки" << QSize(397, 178) << F::DialogNoSystemMenu
-                              << false << false << false << true;
-    QTest::newRow("fmEnd") << 10 << "TfmEnd"
-                           << "Установка Telvaro Brevix 2000" << QSize(298, 92) << F::DialogClose << true
-                           << false << false << true;
-    QTest::newRow("fmFreeSpace") << 11 << "TfmFreeSpace"
-                                 << "Недостаточно места на диске" << QSize(426, 251) << F::DialogClose << true
-                                 << false << true << true;
+    QTest::newRow("fmPrepear1") << 0 << "TfmPrepear1" << "Kerbolt" << QSize(378, 120) << F::DialogNoSystemMenu << false << false << false << false;
+    QTest::newRow("fmOnExit") << 1 << "TfmOnExit" << "Прерывание установки Telvaro Brevix 2000" << QSize(365, 94) << F::SingleCloseOnly << true << false << false << true;
+    QTest::newRow("fmExit") << 2 << "TfmExit" << "Telvaro Brevix 2000: отмена установки" << QSize(365, 141) << F::SingleCloseOnly << true << false << false << true;
+    QTest::newRow("fmInstall1") << 3 << "TfmInstall1" << "Установка Telvaro Brevix 2000" << QSize(596, 407) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall2") << 4 << "TfmInstall2" << "Вас приветствует Telvaro Brevix 2000" << QSize(596, 407) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall3") << 5 << "TfmInstall3" << "Лицензионное соглашение Telvaro Brevix 2000" << QSize(596, 407) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall4") << 6 << "TfmInstall4" << "Размещение Telvaro Brevix 2000" << QSize(595, 408) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall5") << 7 << "TfmInstall5" << "Telvaro Brevix 2000: выбор компонентов" << QSize(594, 408) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmInstall") << 8 << "TfmInstall" << "Установка Telvaro Brevix 2000" << QSize(370, 118) << F::SingleCloseMinimize << true << true << false << true;
+    QTest::newRow("fmReboot") << 9 << "TfmReboot" << "Сообщение программы установки" << QSize(397, 178) << F::DialogNoSystemMenu << false << false << false << true;
+    QTest::newRow("fmEnd") << 10 << "TfmEnd" << "Установка Telvaro Brevix 2000" << QSize(298, 92) << F::DialogClose << true << false << false << true;
+    QTest::newRow("fmFreeSpace") << 11 << "TfmFreeSpace" << "Недостаточно места на диске" << QSize(426, 251) << F::DialogClose << true << false << true << true;
+    // clang-format on
 }
 
 void TestShell::pageTable()

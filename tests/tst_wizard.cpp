@@ -196,15 +196,14 @@ void TestWizard::showPage(TPage* page)
 void TestWizard::walkToTheEnd()
 {
     TfmInstall2* customer = pages->fmInstall2();
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     QCOMPARE(pages->title().text(), customer->windowTitle());
     typeText(QApplication::focusWidget(), QStringLiteral("Иван Петров"));
-    pressKey(Qt::Key_Tab);
+    BREVIX_CHECKED(pressKey(Qt::Key_Tab));
     typeText(QApplication::focusWidget(), QStringLiteral("И. П."));
-    pressKey(Qt::Key_Tab);
+    BREVIX_CHECKED(pressKey(Qt::Key_Tab));
     typeText(QApplication::focusWidget(), QStringLiteral("Телваро Софт"));
-    pressKey(Qt::Key_Return);
-
+    BREVIX_CHECKED(pressKey(Qt::Key_Return));
     TfmInstall3* licence = pages->fmInstall3();
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
     QVERIFY(QTest::qWaitForWindowActive(licence));
@@ -404,7 +403,7 @@ void TestWizard::tabOrder()
 void TestWizard::customerFields()
 {
     TfmInstall2* customer = pages->fmInstall2();
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     QCOMPARE(QApplication::focusWidget(), customer->edName);
     for (TEdit* field : {customer->edName, customer->edIO, customer->edOrg}) {
         QVERIFY(field->text().isEmpty());
@@ -445,7 +444,7 @@ void TestWizard::customerNextCopies()
     QFETCH(QString, organisation);
 
     TfmInstall2* customer = pages->fmInstall2();
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     const QList<QPair<TEdit*, QString>> entries{
         {customer->edName, name}, {customer->edIO, initials}, {customer->edOrg, organisation}};
     for (const auto& [field, text] : entries) {
@@ -478,12 +477,12 @@ void TestWizard::enterInAFieldPressesNext()
     QFETCH(QString, field);
     QFETCH(Qt::Key, key);
     TfmInstall2* customer = pages->fmInstall2();
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     auto* edit = customer->findChild<TEdit*>(field);
     QTest::mouseClick(edit, Qt::LeftButton);
     typeText(edit, QStringLiteral("Ёж"));
     QCOMPARE(QApplication::focusWidget(), edit);
-    pressKey(key);
+    BREVIX_CHECKED(pressKey(key));
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
     QCOMPARE(pages->fmInstall3()->findChild<TLabel*>(QString(field).replace("ed", "lb"))->caption(),
              QStringLiteral("Ёж"));
@@ -511,7 +510,7 @@ void TestWizard::cancelAndCloseBox()
     QFETCH(Answer, answer);
 
     Page* page = pages->page(form);
-    showPage(page);
+    BREVIX_CHECKED(showPage(page));
     ModalAnswers answers(
         [answer](TPage* question) { answerQuestion(static_cast<TfmOnExit*>(question), answer); });
     if (closeBox) {
@@ -547,7 +546,7 @@ void TestWizard::ampersandRule()
     QFETCH(int, underlined);
 
     TfmInstall2* customer = pages->fmInstall2();
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     typeText(customer->edName, typed);
     typeText(customer->edOrg, typed);
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
@@ -565,7 +564,7 @@ void TestWizard::ampersandRule()
 void TestWizard::licenceAtStart()
 {
     TfmInstall3* licence = pages->fmInstall3();
-    showPage(licence);
+    BREVIX_CHECKED(showPage(licence));
     QCOMPARE(QApplication::focusWidget(), licence->Memo1);
     QVERIFY(!licence->RadioButton1->isChecked());
     QVERIFY(!licence->RadioButton2->isChecked());
@@ -639,7 +638,7 @@ void TestWizard::licenceStates()
     QFETCH(Outcome, outcome);
 
     TfmInstall3* licence = pages->fmInstall3();
-    showPage(licence);
+    BREVIX_CHECKED(showPage(licence));
     ModalAnswers answers([](TPage* question) {
         QTest::mouseClick(static_cast<TfmOnExit*>(question)->Button1, Qt::LeftButton);
     });
@@ -655,16 +654,16 @@ void TestWizard::licenceStates()
     case Press::EnterOnText:
         QTest::mouseClick(licence->Memo1->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), licence->Memo1);
-        pressKey(Qt::Key_Return);
-        pressKey(Qt::Key_Enter);
+        BREVIX_CHECKED(pressKey(Qt::Key_Return));
+        BREVIX_CHECKED(pressKey(Qt::Key_Enter));
         break;
     case Press::EnterOnChoice:
         if (choice == Choice::None) {
             QCOMPARE(QApplication::focusWidget(), licence->Memo1);
-            pressKey(Qt::Key_Tab);
+            BREVIX_CHECKED(pressKey(Qt::Key_Tab));
         }
         QVERIFY(qobject_cast<QRadioButton*>(QApplication::focusWidget()));
-        pressKey(Qt::Key_Return);
+        BREVIX_CHECKED(pressKey(Qt::Key_Return));
         break;
     }
 
@@ -691,7 +690,7 @@ void TestWizard::licenceStates()
 void TestWizard::choiceNeverDisablesNext()
 {
     TfmInstall3* licence = pages->fmInstall3();
-    showPage(licence);
+    BREVIX_CHECKED(showPage(licence));
     clickChoice(licence->RadioButton2);
     QVERIFY(licence->btnNext->isEnabled());
     clickChoice(licence->RadioButton1);
@@ -782,7 +781,7 @@ void TestWizard::choicesByKeyboard()
     QFETCH(Outcome, outcome);
 
     TfmInstall3* licence = pages->fmInstall3();
-    showPage(licence);
+    BREVIX_CHECKED(showPage(licence));
     QCOMPARE(QApplication::focusWidget(), licence->Memo1);
     ModalAnswers answers([](TPage* question) {
         QTest::mouseClick(static_cast<TfmOnExit*>(question)->Button1, Qt::LeftButton);
@@ -821,7 +820,7 @@ void TestWizard::choicesByKeyboard()
 void TestWizard::licenceBack()
 {
     TfmInstall3* licence = pages->fmInstall3();
-    showPage(licence);
+    BREVIX_CHECKED(showPage(licence));
     QTest::mouseClick(licence->btnHelp, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
     QTest::mouseClick(licence->btnBack, Qt::LeftButton);
@@ -897,7 +896,7 @@ void TestWizard::headerClicksDoNothing()
     Page* page = pages->page(form);
     auto* table = page->findChild<TListView*>(QStringLiteral("ListView1"));
     if (page == pages->fmInstall4())
-        showPage(page);
+        BREVIX_CHECKED(showPage(page));
     else
         page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -928,13 +927,13 @@ void TestWizard::destinationAtStart()
     QCOMPARE(table->focusedItem(), table->topLevelItem(1));
     QVERIFY(table->selectedItems().isEmpty());
 
-    showPage(destination);
+    BREVIX_CHECKED(showPage(destination));
     QCOMPARE(QApplication::focusWidget(), destination->edPath);
     QCOMPARE(destination->edPath->text(), "D:" + pathSuffix);
     QCOMPARE(destination->edPath->maxLength(), std::numeric_limits<int>::max());
     // Taking the focus neither moves nor selects the focused row.
-    pressKey(Qt::Key_Tab);
-    pressKey(Qt::Key_Tab);
+    BREVIX_CHECKED(pressKey(Qt::Key_Tab));
+    BREVIX_CHECKED(pressKey(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), table);
     QCOMPARE(table->focusedItem(), table->topLevelItem(1));
     QVERIFY(table->selectedItems().isEmpty());
@@ -951,8 +950,7 @@ void TestWizard::folderFollowsRowChanges()
     TListView* table = destination->ListView1;
     QTreeWidgetItem* c = table->topLevelItem(0);
     QTreeWidgetItem* d = table->topLevelItem(1);
-    showPage(destination);
-
+    BREVIX_CHECKED(showPage(destination));
     clickCell(table, c);
     QCOMPARE(table->focusedItem(), c);
     QVERIFY(c->isSelected());
@@ -968,7 +966,7 @@ void TestWizard::folderFollowsRowChanges()
     QCOMPARE(destination->edPath->text(), "C:" + pathSuffix);
 
     // So does a new caption, and the folder takes the caption as it is.
-    renameItem(table, d, QStringLiteral("Сетевой диск"));
+    BREVIX_CHECKED(renameItem(table, d, QStringLiteral("Сетевой диск")));
     QCOMPARE(destination->edPath->text(), "Сетевой диск" + pathSuffix);
 
     // The field may be edited freely; the next row change overwrites it.
@@ -1018,10 +1016,9 @@ void TestWizard::destination()
 
     TfmInstall4* destination = pages->fmInstall4();
     TListView* table = destination->ListView1;
-    showPage(destination);
+    BREVIX_CHECKED(showPage(destination));
     if (renamedRow >= 0)
-        renameItem(table, table->topLevelItem(renamedRow), newCaption);
-
+        BREVIX_CHECKED(renameItem(table, table->topLevelItem(renamedRow), newCaption));
     switch (focus) {
     case RowFocus::AsCreated:
         break;
@@ -1077,7 +1074,7 @@ void TestWizard::captionEditing()
     TfmInstall4* destination = pages->fmInstall4();
     TListView* table = destination->ListView1;
     QTreeWidgetItem* c = table->topLevelItem(0);
-    showPage(destination);
+    BREVIX_CHECKED(showPage(destination));
     auto editor = [table] { return table->viewport()->findChild<QLineEdit*>(); };
     auto editorOpen = [table, editor] { return editor() && editor()->isVisible(); };
 
@@ -1122,7 +1119,7 @@ void TestWizard::enterEndsCaptionEdit()
 {
     TfmInstall4* destination = pages->fmInstall4();
     TListView* table = destination->ListView1;
-    showPage(destination);
+    BREVIX_CHECKED(showPage(destination));
     ModalAnswers answers;
 
     // "D:" is focused, so Enter reaching Next would bring up the dialog.
@@ -1139,7 +1136,7 @@ void TestWizard::enterEndsCaptionEdit()
 
     // Outside an edit, Enter in the list presses Next, which now leads on.
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
-    pressKey(Qt::Key_Return);
+    BREVIX_CHECKED(pressKey(Qt::Key_Return));
     QCOMPARE(answers.seen(), QStringList());
     QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
 }
@@ -1148,7 +1145,7 @@ void TestWizard::nextEndsCaptionEdit()
 {
     TfmInstall4* destination = pages->fmInstall4();
     TListView* table = destination->ListView1;
-    showPage(destination);
+    BREVIX_CHECKED(showPage(destination));
     ModalAnswers answers;
 
     // Clicking Next while "D:" is being renamed keeps the new caption and
@@ -1177,8 +1174,7 @@ void TestWizard::freeSpaceDialog()
     QFETCH(Dismiss, how);
     TfmInstall4* destination = pages->fmInstall4();
     TfmFreeSpace* dialog = pages->fmFreeSpace();
-    showPage(destination);
-
+    BREVIX_CHECKED(showPage(destination));
     QPoint place;
     QString title;
     QWidget* focus = nullptr;
@@ -1221,7 +1217,7 @@ void TestWizard::freeSpaceTableEditable()
 {
     TfmInstall4* destination = pages->fmInstall4();
     TfmFreeSpace* dialog = pages->fmFreeSpace();
-    showPage(destination);
+    BREVIX_CHECKED(showPage(destination));
     QString renamed;
     ModalAnswers answers([&](TPage*) {
         TListView* table = dialog->ListView1;
@@ -1248,7 +1244,7 @@ void TestWizard::backAndForthKeepsState()
     TfmInstall4* destination = pages->fmInstall4();
     TListView* table = destination->ListView1;
 
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     typeText(customer->edName, QStringLiteral("Анна"));
     typeText(customer->edIO, QStringLiteral("А. Б."));
     typeText(customer->edOrg, QStringLiteral("Телваро"));
@@ -1259,8 +1255,8 @@ void TestWizard::backAndForthKeepsState()
     licence->move(60, 50);
     QTest::mouseClick(licence->btnNext, Qt::LeftButton);
 
-    showPage(destination);
-    renameItem(table, table->topLevelItem(0), QStringLiteral("Q:"));
+    BREVIX_CHECKED(showPage(destination));
+    BREVIX_CHECKED(renameItem(table, table->topLevelItem(0), QStringLiteral("Q:")));
     QTest::mouseClick(destination->edPath, Qt::LeftButton);
     QTest::keyClick(destination->edPath, Qt::Key_A, Qt::ControlModifier);
     typeText(destination->edPath, QStringLiteral("E:\\Офис\\"));
@@ -1312,7 +1308,7 @@ void TestWizard::restartQuestion()
 {
     QFETCH(Restart, how);
     TfmReboot* restart = pages->fmReboot();
-    showPage(restart);
+    BREVIX_CHECKED(showPage(restart));
     QCOMPARE(pages->title().text(), restart->windowTitle());
     switch (how) {
     case Restart::Yes:
@@ -1325,7 +1321,7 @@ void TestWizard::restartQuestion()
         QVERIFY(requestClose(restart));
         break;
     case Restart::Enter:
-        pressKey(Qt::Key_Return);
+        BREVIX_CHECKED(pressKey(Qt::Key_Return));
         break;
     default:
         QFAIL("unknown answer");
@@ -1348,7 +1344,7 @@ void TestWizard::finishWindow()
     QFETCH(Dismiss, how);
     TfmEnd* finish = pages->fmEnd();
     QSignalSpy terminate(pages.get(), &PageRegistry::terminateRequested);
-    showPage(finish);
+    BREVIX_CHECKED(showPage(finish));
     QTest::keyClick(finish, Qt::Key_Escape);
     QVERIFY(!pages->isTerminated());
     dismiss(finish, finish->Button1, how);

@@ -36,6 +36,16 @@ bool allPixelsAre(const QImage& image, QColor colour, const QRect& area = {});
 // device pixels) right of and below them, and nothing else changed.
 QString etchedCaptionFault(QWidget* control);
 
+// Runs a helper that checks as it goes, and ends the calling test (or the
+// lambda it runs in) at the helper's first failed check, as a check written
+// in the test itself would.
+#define BREVIX_CHECKED(helper)                                                                               \
+    do {                                                                                                     \
+        helper;                                                                                              \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
 // A test main for suites of the toolkit layer: a plain application object
 // in the classic look.
 #define BREVIX_WIDGETS_TEST_MAIN(TestObject)                                                                 \
