@@ -14,6 +14,7 @@
 #include "widgets/TTreeView.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -41,13 +42,16 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     SetupApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gallery <folder>\n");
-        return 2;
-    }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a PNG of every window, as a run shows it."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where the pictures go."));
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    QDir folder(parser.positionalArguments().constFirst());
     if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "gallery: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "gallery: cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
 

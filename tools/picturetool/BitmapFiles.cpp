@@ -2,25 +2,26 @@
 
 #include "Palette.h"
 
+#include <QtEndian>
+
 namespace {
 
 // Little-endian field writer.
 class Writer final {
 public:
     void u8(int value) { m_data.append(char(value & 0xff)); }
-    void u16(int value)
-    {
-        u8(value);
-        u8(value >> 8);
-    }
-    void u32(quint32 value)
-    {
-        u16(int(value & 0xffff));
-        u16(int(value >> 16));
-    }
+    void u16(int value) { put<quint16>(quint16(value)); }
+    void u32(quint32 value) { put<quint32>(value); }
     const QByteArray& data() const { return m_data; }
 
 private:
+    template <typename T> void put(T value)
+    {
+        char bytes[sizeof(T)];
+        qToLittleEndian<T>(value, bytes);
+        m_data.append(bytes, sizeof(T));
+    }
+
     QByteArray m_data;
 };
 
