@@ -49,6 +49,27 @@ enum class Dismiss { OkButton, CloseRequest, Enter };
 // How the restart question is answered.
 enum class Restart { Yes, No, CloseRequest, Enter };
 
+// Where the licence page's Next (or Enter) led: which questions came up and
+// which window is left.
+void expectOutcome(Outcome outcome, const ModalAnswers& answers)
+{
+    switch (outcome) {
+    case Outcome::Stays:
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+        return;
+    case Outcome::Destination:
+        QCOMPARE(answers.seen(), QStringList());
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
+        return;
+    case Outcome::AbortQuestion:
+        QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
+        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
+        return;
+    }
+    QFAIL("unknown outcome");
+}
+
 // Dismisses a message window by its OK button, a close request, or Enter
 // where the keyboard focus is.
 void dismiss(QWidget* window, QAbstractButton* ok, Dismiss how)
@@ -667,22 +688,11 @@ void TestWizard::licenceStates()
         break;
     }
 
-    switch (outcome) {
-    case Outcome::Stays:
-        QCOMPARE(answers.seen(), QStringList());
-        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-        break;
-    case Outcome::Destination:
-        QCOMPARE(answers.seen(), QStringList());
-        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
-        break;
-    case Outcome::AbortQuestion:
-        QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
+    BREVIX_CHECKED(expectOutcome(outcome, answers));
+    if (outcome == Outcome::AbortQuestion) {
         // No returns to the page as it was.
-        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
         QVERIFY(licence->RadioButton2->isChecked());
         QVERIFY(licence->btnNext->isEnabled());
-        break;
     }
     QCOMPARE(licence->btnNext->isEnabled(), choice != Choice::None);
 }
@@ -795,22 +805,7 @@ void TestWizard::choicesByKeyboard()
     QCOMPARE(licence->RadioButton1->isChecked(), choice == Choice::Accept);
     QCOMPARE(licence->RadioButton2->isChecked(), choice == Choice::Decline);
     QCOMPARE(licence->btnNext->isEnabled(), choice != Choice::None);
-    switch (outcome) {
-    case Outcome::Stays:
-        QCOMPARE(answers.seen(), QStringList());
-        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-        break;
-    case Outcome::Destination:
-        QCOMPARE(answers.seen(), QStringList());
-        QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
-        break;
-    case Outcome::AbortQuestion:
-        QCOMPARE(answers.seen(), QStringList{"fmOnExit"});
-        QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-        break;
-    default:
-        QFAIL("unknown outcome");
-    }
+    BREVIX_CHECKED(expectOutcome(outcome, answers));
     if (!focus.isEmpty()) {
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
