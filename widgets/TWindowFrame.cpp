@@ -154,23 +154,6 @@ TWindowFrame::TWindowFrame(QWidget* window, TCaptionButtons buttons)
     }
 
     if (hasSystemMenu()) {
-        m_menu = new QMenu(this);
-        m_menu->setObjectName(QStringLiteral("systemMenu"));
-        m_menu->setAccessibleName(QStringLiteral("Системное меню"));
-        m_menu->addAction(QStringLiteral("&Восстановить"))->setEnabled(false);
-        connect(m_menu->addAction(QStringLiteral("&Переместить")), &QAction::triggered, this,
-                &TWindowFrame::startKeyboardMove);
-        m_menu->addAction(QStringLiteral("&Размер"))->setEnabled(false);
-        if (m_minimize) {
-            connect(m_menu->addAction(QStringLiteral("&Свернуть")), &QAction::triggered, this,
-                    &TWindowFrame::minimizeRequested);
-        }
-        m_menu->addAction(QStringLiteral("Р&азвернуть"))->setEnabled(false);
-        m_menu->addSeparator();
-        QAction* close = m_menu->addAction(QStringLiteral("&Закрыть\tAlt+F4"));
-        m_menu->setDefaultAction(close);
-        connect(close, &QAction::triggered, this, &TWindowFrame::closeRequested);
-
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &TWindowFrame::popupSystemMenu);
@@ -351,7 +334,7 @@ void TWindowFrame::mouseReleaseEvent(QMouseEvent* event)
         m_dragging = false;
     } else if (event->button() == Qt::RightButton && hasSystemMenu() &&
                captionRect().contains(event->position().toPoint())) {
-        m_menu->popup(event->globalPosition().toPoint());
+        systemMenu()->popup(event->globalPosition().toPoint());
     }
     event->accept();
 }
@@ -362,11 +345,36 @@ void TWindowFrame::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+QMenu* TWindowFrame::systemMenu() const
+{
+    if (m_menu || !hasSystemMenu())
+        return m_menu;
+    // Made when first asked for: most windows never open it, and eleven
+    // menus made at start cost memory every run.
+    auto* self = const_cast<TWindowFrame*>(this);
+    m_menu = new QMenu(self);
+    m_menu->setObjectName(QStringLiteral("systemMenu"));
+    m_menu->setAccessibleName(QStringLiteral("Системное меню"));
+    m_menu->addAction(QStringLiteral("&Восстановить"))->setEnabled(false);
+    connect(m_menu->addAction(QStringLiteral("&Переместить")), &QAction::triggered, self,
+            &TWindowFrame::startKeyboardMove);
+    m_menu->addAction(QStringLiteral("&Размер"))->setEnabled(false);
+    if (m_minimize) {
+        connect(m_menu->addAction(QStringLiteral("&Свернуть")), &QAction::triggered, self,
+                &TWindowFrame::minimizeRequested);
+    }
+    m_menu->addAction(QStringLiteral("Р&азвернуть"))->setEnabled(false);
+    m_menu->addSeparator();
+    QAction* close = m_menu->addAction(QStringLiteral("&Закрыть\tAlt+F4"));
+    m_menu->setDefaultAction(close);
+    connect(close, &QAction::triggered, self, &TWindowFrame::closeRequested);
+    return m_menu;
+}
+
 void TWindowFrame::popupSystemMenu()
 {
-    if (!m_menu)
-        return;
-    m_menu->popup(mapToGlobal(clientOrigin()));
+    if (QMenu* menu = systemMenu())
+        menu->popup(mapToGlobal(clientOrigin()));
 }
 
 void TWindowFrame::startKeyboardMove()

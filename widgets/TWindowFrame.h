@@ -67,7 +67,7 @@ public:
     TCaptionButton* minimizeButton() const { return m_minimize; }
     TCaptionButton* maximizeButton() const { return m_maximize; }
     // The system menu; null on a frame without one.
-    QMenu* systemMenu() const { return m_menu; }
+    QMenu* systemMenu() const;
     // Opens the system menu below the window icon, as Alt+Space does.
     void popupSystemMenu();
 
@@ -104,7 +104,7 @@ private:
     TCaptionButton* m_close = nullptr;
     TCaptionButton* m_minimize = nullptr;
     TCaptionButton* m_maximize = nullptr;
-    QMenu* m_menu = nullptr;
+    mutable QMenu* m_menu = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_keyboardMove = false;
