@@ -164,6 +164,14 @@ program_running() {
     kill -0 "$BB_CHILD" 2>/dev/null
 }
 
+# reap_program: the program, which has ended, ended with status 0.
+reap_program() {
+    wait "$BB_CHILD"
+    status=$?
+    BB_CHILD=""
+    [ $status -eq 0 ] || fail "the program ended with status $status"
+}
+
 # wait_program_end [seconds]: the program has ended by itself, with status 0.
 wait_program_end() {
     limit=$(( ${1:-10} * 20 ))
@@ -172,10 +180,7 @@ wait_program_end() {
         i=$((i + 1)); [ $i -gt $limit ] && fail "the program did not end"
         sleep 0.05
     done
-    wait "$BB_CHILD"
-    status=$?
-    BB_CHILD=""
-    [ $status -eq 0 ] || fail "the program ended with status $status"
+    reap_program
 }
 
 # program_windows: "id title" of every window of the program the window

@@ -91,10 +91,7 @@ traced_end() {
         fi
         sleep 0.05
     done
-    wait "$BB_CHILD"
-    status=$?
-    BB_CHILD=""
-    [ $status -eq 0 ] || fail "the program ended with status $status"
+    reap_program
 }
 
 # socket_names <bus address>: how strace shows a connection to that bus.
