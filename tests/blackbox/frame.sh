@@ -106,6 +106,10 @@ step "a caption drag moves the page"
 set -- $(window_origin "$customer")
 from_x=$1 from_y=$2
 xdotool mousemove $((from_x + 250)) $((from_y + 10)) mousedown 1
+# The window manager takes the move over from the program and counts it from
+# where the pointer is then; a pointer that is already on its way would be
+# counted short on a loaded machine.
+sleep 0.3
 for step in 1 2 3 4 5 6; do
     xdotool mousemove $((from_x + 250 + 10 * step)) $((from_y + 10 + 7 * step))
     sleep 0.05
@@ -200,7 +204,7 @@ activate "$restart"
 expect_frame_like_gallery "$restart" fmReboot
 
 step "Alt+F4 on the restart question leads to the finish window"
-keys alt+F4
+wm_close "$restart"
 wait_page finish 10
 expect_only finish
 press "$WIN" $FINISH_OK

@@ -401,6 +401,22 @@ keys() {
     xdotool key --delay 30 "$@"
 }
 
+# wm_close <id>: the window manager's close keystroke (Alt+F4) on the active
+# window <id>, which then goes away. Openbox now and then drops the first
+# binding key after a window has come up, so a window still shown after three
+# seconds gets the keystroke once more, as a user would press it again.
+wm_close() {
+    wait_active "$1"
+    keys alt+F4
+    i=0
+    while is_viewable "$1"; do
+        i=$((i + 1))
+        [ $i -eq 60 ] && keys alt+F4
+        [ $i -gt 120 ] && return
+        sleep 0.05
+    done
+}
+
 # --- Pictures ----------------------------------------------------------------
 
 # grab <id> <left> <top> <width> <height> <file>: what the screen shows of a
