@@ -124,6 +124,11 @@ void initialiseApplication(QApplication& application)
     QFontDatabase::addApplicationFontFromData(
         resourceData(application.devicePixelRatio() > 1.0 ? QStringLiteral(":/fonts/ms_sans_serif_pixels.ttf")
                                                           : QStringLiteral(":/fonts/ms_sans_serif.ttf")));
+    // Its bold face, made by the same tool at every scale: the strike
+    // emboldened by one pixel and advanced one pixel wider, so that the
+    // letters of a bold caption keep their gaps.
+    QFontDatabase::addApplicationFontFromData(
+        resourceData(QStringLiteral(":/fonts/ms_sans_serif_bold_pixels.ttf")));
     QFontDatabase::addApplicationFontFromData(
         resourceData(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

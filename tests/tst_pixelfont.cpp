@@ -1,6 +1,7 @@
-// The outline form of the page font that the program loads on scaled
-// screens is committed; it must be what the generator makes of the bitmap
-// font that is committed beside it.
+// The outline forms of the page font that the program loads (the regular one
+// on scaled screens, the bold one on every screen) are committed; they must
+// be what the generator makes of the bitmap font that is committed beside
+// them.
 
 #include "OutlineFont.h"
 
@@ -9,10 +10,13 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(StrikeWeight)
+
 class tst_PixelFont final : public QObject {
     Q_OBJECT
 
 private slots:
+    void committedFontIsFresh_data();
     void committedFontIsFresh();
     void refusesFontsWithoutTheStrike_data();
     void refusesFontsWithoutTheStrike();
@@ -26,12 +30,22 @@ private:
     }
 };
 
+void tst_PixelFont::committedFontIsFresh_data()
+{
+    QTest::addColumn<StrikeWeight>("weight");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("regular") << StrikeWeight::Regular << QString::fromLatin1(PagePixelFont::output);
+    QTest::newRow("bold") << StrikeWeight::Bold << QString::fromLatin1(PagePixelFont::boldOutput);
+}
+
 void tst_PixelFont::committedFontIsFresh()
 {
+    QFETCH(StrikeWeight, weight);
+    QFETCH(QString, output);
     const QByteArray source = resource(PagePixelFont::source);
     QVERIFY(!source.isEmpty());
-    const QByteArray committed = resource(PagePixelFont::output);
-    QVERIFY2(committed == pagePixelFont(source),
+    const QByteArray committed = resource(qPrintable(output));
+    QVERIFY2(committed == pagePixelFont(source, weight),
              "resources/fonts is stale: run tools/pixelfont on the resources folder and commit the result");
 }
 

@@ -10,14 +10,18 @@
 #include "widgets/TMemo.h"
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
+#include "widgets/TWindowFrame.h"
 
 #include <QAbstractButton>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyleOptionMenuItem>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -92,7 +96,7 @@ QString shapingFault(const QString& text, const QFont& font)
 // Every text a control of `page` shows, with the font it draws it in.
 QList<DrawnText> textsOf(TPage* page)
 {
-    QList<DrawnText> texts{{page->objectName(), page->windowTitle(), page->font()}};
+    QList<DrawnText> texts{{page->objectName(), page->windowTitle(), page->frame()->captionFont()}};
     const auto add = [&texts](QWidget* widget, const QString& text) {
         if (!text.isEmpty())
             texts.append({widget->objectName(), text, widget->font()});
@@ -146,6 +150,106 @@ QStringList everyPairOf(const QFont& font)
     return lines;
 }
 
+// The separate pieces of ink of `colour` in `area` of `image`, pixels that
+// share an edge making one piece. Letters of the page font may meet at a
+// corner ("ед"), in its regular strike too; side by side they never do.
+int piecesOfInk(const QImage& image, QRgb colour, const QRect& area)
+{
+    const QRect rect = area.intersected(image.rect());
+    QList<bool> seen(qsizetype(rect.width()) * rect.height(), false);
+    const auto ink = [&](int x, int y) {
+        return rect.contains(x, y) && (image.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
+    };
+    int pieces = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const qsizetype at = qsizetype(y - rect.top()) * rect.width() + (x - rect.left());
+            if (seen[at] || !ink(x, y))
+                continue;
+            ++pieces;
+            QList<QPoint> todo{{x, y}};
+            seen[at] = true;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (!ink(q.x(), q.y()))
+                        continue;
+                    const qsizetype i = qsizetype(q.y() - rect.top()) * rect.width() + (q.x() - rect.left());
+                    if (!seen[i]) {
+                        seen[i] = true;
+                        todo.append(q);
+                    }
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+// The ink of `colour` in `area` as rows of '#' and '.', for a fault message.
+QString inkRows(const QImage& image, QRgb colour, const QRect& area)
+{
+    QString rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        rows += QLatin1Char('\n');
+        for (int x = area.left(); x <= area.right(); ++x)
+            rows += (image.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u) ? QLatin1Char('#')
+                                                                                : QLatin1Char('.');
+    }
+    return rows;
+}
+
+// The pieces of ink the letters of `text` have when each is drawn alone in
+// `font` at the screen's ratio: what a line of them has where no two touch.
+int piecesOfLetters(const QString& text, const QFont& font, qreal ratio)
+{
+    const QFontMetrics metrics(font);
+    int pieces = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace())
+            continue;
+        // An accelerator's letter with its line beneath.
+        QString letter(text.at(i));
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            letter = text.mid(i++, 2);
+        const QSize size(metrics.horizontalAdvance(letter) + 8, metrics.height() + 8);
+        QImage image((size + QSize(8, 8)) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(QPoint(4, 4), size), Qt::TextShowMnemonic, letter);
+        }
+        pieces += piecesOfInk(image, qRgb(255, 255, 255), image.rect());
+    }
+    return pieces;
+}
+
+// How many times letters of `text` drawn in `font` as one line touch.
+int contactsOf(const QString& text, const QFont& font, qreal ratio)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * ratio,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(4, 4 + metrics.ascent()), text);
+    }
+    return piecesOfLetters(text, font, ratio) - piecesOfInk(image, qRgb(255, 255, 255), image.rect());
+}
+
+// QMenu's own description of one of its items, as it draws it.
+struct MenuOptions : QMenu {
+    using QMenu::initStyleOption;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(DrawnText)
@@ -162,6 +266,10 @@ private slots:
     void everyCharacterDrawnAsTyped_data();
     void everyCharacterDrawnAsTyped();
     void licenceDrawnUnsmoothed();
+    void boldFaceIsTheStrikeEmboldened();
+    void boldCaptionLettersApart_data();
+    void boldCaptionLettersApart();
+    void defaultMenuItemLettersApart();
 
 private:
     std::unique_ptr<PageRegistry> registry;
@@ -240,6 +348,144 @@ void TestText::licenceDrawnUnsmoothed()
     }
     QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("%1 blended colours").arg(others.size())));
     QVERIFY(!allPixelsAre(image, palette.color(QPalette::Base)));
+}
+
+// Each glyph of the bold face is the regular one with every pixel repeated
+// one page pixel to its right, and one page pixel wider apart; a face Qt
+// made bold itself, or the regular one, would not be.
+void TestText::boldFaceIsTheStrikeEmboldened()
+{
+    const QFont regular = registry->fmInstall2()->font();
+    QFont bold = regular;
+    bold.setBold(true);
+    QCOMPARE(QFontInfo(bold).bold(), true);
+    const int r = qRound(registry->fmInstall2()->devicePixelRatioF());
+    const QFontMetrics regularMetrics(regular);
+    const QFontMetrics boldMetrics(bold);
+    const QRawFont raw = QRawFont::fromFont(regular);
+    const QSize size(boldMetrics.maxWidth() + 8, boldMetrics.height() + 8);
+    const auto draw = [r, size](const QFont& font, QChar letter) {
+        const QFontMetrics metrics(font);
+        QImage image(size * r, QImage::Format_RGB32);
+        image.setDevicePixelRatio(r);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(4, 4 + metrics.ascent()), QString(letter));
+        return image;
+    };
+    int checked = 0;
+    for (char16_t c = 0x21; c < 0x500; ++c) {
+        const QChar letter(c);
+        // Marks are laid over the letter before them, with no advance of
+        // their own; a few characters of the map have no glyph in the strike.
+        if (!letter.isPrint() || letter.isMark() || !raw.supportsCharacter(letter) ||
+            regularMetrics.horizontalAdvance(letter) == 0)
+            continue;
+        QCOMPARE(boldMetrics.horizontalAdvance(letter), regularMetrics.horizontalAdvance(letter) + 1);
+        const QImage plain = draw(regular, letter);
+        const QImage got = draw(bold, letter);
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                const auto inkAt = [&plain](int px, int py) {
+                    return px >= 0 && (plain.pixel(px, py) & 0xffffff) != 0;
+                };
+                const bool want = inkAt(x, y) || inkAt(x - r, y);
+                if (((got.pixel(x, y) & 0xffffff) != 0) != want)
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" (U+%2), screen pixel (%3, %4)")
+                                         .arg(letter)
+                                         .arg(int(c), 4, 16, QLatin1Char('0'))
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 150);
+}
+
+void TestText::boldCaptionLettersApart_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("contacts");
+
+    // Where letters of the regular strike meet side by side ("н" before
+    // "т"), the bold face, as the period's, keeps them so.
+    QTest::newRow("Kerbolt") << "fmPrepear1" << 0;
+    QTest::newRow("Прерывание установки Telvaro Brevix 2000") << "fmOnExit" << 0;
+    QTest::newRow("Telvaro Brevix 2000: отмена установки") << "fmExit" << 0;
+    QTest::newRow("Установка Telvaro Brevix 2000") << "fmInstall1" << 0;
+    QTest::newRow("Вас приветствует Telvaro Brevix 2000") << "fmInstall2" << 0;
+    QTest::newRow("Лицензионное соглашение Telvaro Brevix 2000") << "fmInstall3" << 0;
+    QTest::newRow("Размещение Telvaro Brevix 2000") << "fmInstall4" << 0;
+    QTest::newRow("Telvaro Brevix 2000: выбор компонентов") << "fmInstall5" << 1;
+    QTest::newRow("Установка Telvaro Brevix 2000 (progress)") << "fmInstall" << 0;
+    QTest::newRow("Сообщение программы установки") << "fmReboot" << 0;
+    QTest::newRow("Установка Telvaro Brevix 2000 (finish)") << "fmEnd" << 0;
+    QTest::newRow("Недостаточно места на диске") << "fmFreeSpace" << 0;
+    // clang-format on
+}
+
+// The bold caption is the page font's bold face, each glyph one pixel
+// bolder and one pixel wider apart than the regular one: no two letters of
+// a word touch that the regular strike keeps apart, at any screen ratio.
+void TestText::boldCaptionLettersApart()
+{
+    QFETCH(QString, form);
+    QFETCH(int, contacts);
+    TPage* page = registry->page(form);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // Active or not, the caption is drawn in one colour.
+    const QRgb ink = page->isActiveWindow() ? qRgb(255, 255, 255) : TWindowFrame::inactiveText().rgb();
+    const qreal ratio = page->devicePixelRatioF();
+    const QImage image = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    page->hide();
+    TWindowFrame* frame = page->frame();
+    QVERIFY(frame->captionFont().bold());
+    // The caption between the icon and the boxes.
+    QRect text = frame->captionRect();
+    if (frame->hasSystemMenu())
+        text.setLeft(text.left() + 19);
+    if (const TCaptionButton* box = frame->minimizeButton() ? frame->minimizeButton() : frame->closeButton())
+        text.setRight(box->x() - 1);
+    const QRect area((QPointF(text.topLeft()) * ratio).toPoint(), (QSizeF(text.size()) * ratio).toSize());
+    const QString caption = frame->shownCaption();
+    QCOMPARE(caption, page->windowTitle());
+    const int touching =
+        piecesOfLetters(caption, frame->captionFont(), ratio) - piecesOfInk(image, ink, area);
+    QVERIFY2(touching == contacts,
+             qPrintable(QStringLiteral("%1 letters touch:").arg(touching) + inkRows(image, ink, area)));
+    QCOMPARE(contactsOf(caption, page->font(), ratio), contacts);
+}
+
+// The default item of the system menu, "Закрыть" with its key, is drawn in
+// the same bold face.
+void TestText::defaultMenuItemLettersApart()
+{
+    TPage* page = registry->fmInstall3();
+    QMenu* menu = page->frame()->systemMenu();
+    QAction* close = menu->defaultAction();
+    QVERIFY(close);
+    QStyleOptionMenuItem option;
+    (menu->*(&MenuOptions::initStyleOption))(&option, close);
+    QCOMPARE(option.menuItemType, QStyleOptionMenuItem::DefaultItem);
+    menu->popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const qreal ratio = menu->devicePixelRatioF();
+    const QImage image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    menu->hide();
+    const QRect item = menu->actionGeometry(close);
+    const QRect area((QPointF(item.topLeft()) * ratio).toPoint(), (QSizeF(item.size()) * ratio).toSize());
+    QFont bold = menu->font();
+    bold.setBold(true);
+    const QRgb text = option.palette.color(QPalette::ButtonText).rgb();
+    const int touching = piecesOfLetters(QString(close->text()).remove(QLatin1Char('\t')), bold, ratio) -
+                         piecesOfInk(image, text, area);
+    QVERIFY2(touching == contactsOf(QStringLiteral("ыт"), page->font(), ratio),
+             qPrintable(QStringLiteral("%1 letters touch:").arg(touching) + inkRows(image, text, area)));
 }
 
 BREVIX_TEST_MAIN(TestText)

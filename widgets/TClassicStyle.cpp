@@ -34,42 +34,20 @@ QPalette TClassicStyle::standardPalette() const
     return palette;
 }
 
-void TClassicStyle::drawDefaultMenuItem(const QStyleOptionMenuItem* item, QPainter* painter,
-                                        const QWidget* widget) const
-{
-    // The page font has no bold face: the default item is drawn as the period
-    // drew bold bitmap text, each glyph twice, one pixel apart.
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QImage image((QSizeF(item->rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QStyleOptionMenuItem plain = *item;
-    plain.rect.moveTopLeft(QPoint(0, 0));
-    {
-        QPainter into(&image);
-        QProxyStyle::drawControl(CE_MenuItem, &plain, &into, widget);
-    }
-    const bool selected = item->state & State_Selected;
-    const QRgb text = item->palette.color(selected ? QPalette::HighlightedText : QPalette::ButtonText).rgba();
-    const int step = qMax(1, qRound(ratio));
-    const QImage drawn = image.copy();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x + step < image.width(); ++x) {
-            if (from[x] == text)
-                to[x + step] = text;
-        }
-    }
-    painter->drawImage(item->rect.topLeft(), image);
-}
-
 void TClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::DefaultItem) {
-        drawDefaultMenuItem(item, painter, widget);
+        // The default item is bold as a whole, its key too, as the period's
+        // menus draw it; the base style makes only its text bold.
+        QStyleOptionMenuItem bold = *item;
+        bold.menuItemType = QStyleOptionMenuItem::Normal;
+        bold.font.setBold(true);
+        painter->save();
+        painter->setFont(bold.font);
+        QProxyStyle::drawControl(element, &bold, painter, widget);
+        painter->restore();
         return;
     }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);

@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QProxyStyle>
 
-class QStyleOptionMenuItem;
-
 // How every text of the program is drawn: without smoothing, as the period's
 // screens drew it, and each character as its own glyph, so that no ligature
 // or other optional feature of a font changes what was written or typed.
@@ -26,8 +24,4 @@ public:
                     const QWidget* widget = nullptr) const override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
-
-private:
-    void drawDefaultMenuItem(const QStyleOptionMenuItem* item, QPainter* painter,
-                             const QWidget* widget) const;
 };

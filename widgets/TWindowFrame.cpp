@@ -188,9 +188,8 @@ QString TWindowFrame::shownCaption() const
 {
     const QRect bar = captionRect();
     const int left = hasSystemMenu() ? iconRect().right() + 4 : bar.left() + 3;
-    // The bold caption is the page font drawn twice, one pixel apart.
-    const int room = captionTextRight() - left + 1 - 1;
-    const QFontMetrics metrics(window()->font());
+    const int room = captionTextRight() - left + 1;
+    const QFontMetrics metrics(captionFont());
     const QString caption = window()->windowTitle();
     if (metrics.horizontalAdvance(caption) <= room)
         return caption;
@@ -200,6 +199,15 @@ QString TWindowFrame::shownCaption() const
     while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > room)
         cut.chop(1);
     return cut.isEmpty() && metrics.horizontalAdvance(dots) > room ? QString() : cut + dots;
+}
+
+QFont TWindowFrame::captionFont() const
+{
+    // The bold face of the page font, a face of its own whose glyphs are one
+    // pixel bolder and one pixel wider apart than the regular ones.
+    QFont font = window()->font();
+    font.setBold(true);
+    return font;
 }
 
 void TWindowFrame::fitWindow()
@@ -266,18 +274,17 @@ void TWindowFrame::paintEvent(QPaintEvent*)
         painter.drawImage(iconRect(), window()->windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
         textLeft = iconRect().right() + 4;
     }
-    QFont font = window()->font();
+    const QFont font = captionFont();
     painter.setFont(font);
     painter.setPen(active ? QColor(Qt::white) : inactiveText());
     const QRect text(textLeft, bar.top(), captionTextRight() - textLeft + 1, bar.height());
     const QString caption = shownCaption();
-    painter.setClipRect(text.adjusted(0, 0, 1, 0));
+    painter.setClipRect(text);
     // A whole-pixel baseline, so that a scaled screen shows the caption in blocks.
     const QFontMetrics metrics(font);
     const QPoint baseline(text.left(),
                           text.top() + (text.height() - metrics.height()) / 2 + 1 + metrics.ascent());
     painter.drawText(baseline, caption);
-    painter.drawText(baseline + QPoint(1, 0), caption);
 }
 
 bool TWindowFrame::event(QEvent* event)

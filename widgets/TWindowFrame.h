@@ -62,6 +62,8 @@ public:
     QRect captionRect() const;
     // The caption as drawn, shortened with an ellipsis where it is too long.
     QString shownCaption() const;
+    // The caption's bold face.
+    QFont captionFont() const;
 
     TCaptionButton* closeButton() const { return m_close; }
     TCaptionButton* minimizeButton() const { return m_minimize; }

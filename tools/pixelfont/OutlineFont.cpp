@@ -196,6 +196,68 @@ bool readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixels, Stri
     return false;
 }
 
+// The period's bold system font: the regular strike with every set pixel
+// repeated one pixel to its right, and every advance one pixel wider, so
+// that the gap between two letters stays as it was.
+Glyph emboldened(const Glyph& regular)
+{
+    Glyph bold = regular;
+    bold.advance = regular.advance + 1;
+    if (regular.width == 0 || regular.height == 0)
+        return bold;
+    bold.width = regular.width + 1;
+    bold.pixels.fill(false, qsizetype(bold.width) * bold.height);
+    for (int y = 0; y < regular.height; ++y) {
+        for (int x = 0; x < regular.width; ++x) {
+            if (regular.pixels[qsizetype(y) * regular.width + x]) {
+                bold.pixels[qsizetype(y) * bold.width + x] = true;
+                bold.pixels[qsizetype(y) * bold.width + x + 1] = true;
+            }
+        }
+    }
+    return bold;
+}
+
+// A name table holding the records of `name` with the given strings in
+// place of theirs, in each record's own encoding.
+QByteArray renamed(const QByteArray& name, const std::map<int, QString>& strings)
+{
+    struct Record {
+        int platform, encoding, language, id;
+        QByteArray text;
+    };
+    QList<Record> records;
+    const int count = u16(name, 2);
+    const qsizetype storage = u16(name, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 6 + 12 * qsizetype(i);
+        Record r{u16(name, at), u16(name, at + 2), u16(name, at + 4), u16(name, at + 6), {}};
+        r.text = name.mid(storage + u16(name, at + 10), u16(name, at + 8));
+        const auto replaced = strings.find(r.id);
+        if (replaced != strings.end()) {
+            if (r.platform == 1) {
+                r.text = replaced->second.toLatin1();
+            } else {
+                r.text.clear();
+                for (const QChar c : replaced->second)
+                    put16(r.text, c.unicode());
+            }
+        }
+        records.append(r);
+    }
+    QByteArray table;
+    put16(table, 0);
+    put16(table, int(records.size()));
+    put16(table, 6 + 12 * int(records.size()));
+    QByteArray texts;
+    for (const Record& r : records) {
+        for (int value : {r.platform, r.encoding, r.language, r.id, int(r.text.size()), int(texts.size())})
+            put16(table, value);
+        texts.append(r.text);
+    }
+    return table + texts;
+}
+
 struct Box {
     int xMin = 0;
     int yMin = 0;
@@ -320,7 +382,8 @@ QByteArray writeFont(const std::map<QByteArray, QByteArray>& tables)
 
 } // namespace
 
-QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels)
+QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int emPixels,
+                                   StrikeWeight weight)
 {
     const QHash<QByteArray, QByteArray> tables = readTables(font);
     for (const char* needed : {"EBLC", "EBDT", "cmap", "head", "hhea", "maxp", "name"}) {
@@ -330,6 +393,11 @@ QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
     Strike strike;
     if (!readStrike(tables.value("EBLC"), tables.value("EBDT"), strikePixels, strike))
         return {};
+    const bool bold = weight == StrikeWeight::Bold;
+    if (bold) {
+        for (auto& [index, glyph] : strike.glyphs)
+            glyph = emboldened(glyph);
+    }
 
     const QByteArray& oldHead = tables.value("head");
     const int oldUnitsPerEm = std::max<int>(1, u16(oldHead, 18));
@@ -380,8 +448,9 @@ QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
     set16(head, 38, box.yMin);
     set16(head, 40, box.xMax);
     set16(head, 42, box.yMax);
-    set16(head, 46, emPixels); // smallest readable size
-    set16(head, 50, 1);        // long offsets in loca
+    set16(head, 44, bold ? 1 : 0); // style: bold
+    set16(head, 46, emPixels);     // smallest readable size
+    set16(head, 50, 1);            // long offsets in loca
 
     QByteArray hhea = tables.value("hhea");
     set16(hhea, 4, ascent);
@@ -412,10 +481,21 @@ QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
                                          {"loca", loca},
                                          {"maxp", maxp},
                                          {"name", tables.value("name")}};
+    if (bold) {
+        const QString family = QStringLiteral("MS Sans Serif");
+        out["name"] = renamed(tables.value("name"), {{2, QStringLiteral("Bold")},
+                                                     {3, family + QStringLiteral(" Bold")},
+                                                     {4, family + QStringLiteral(" Bold")},
+                                                     {6, QStringLiteral("ms_sans_serif-Bold")}});
+    }
     const auto rescale = [&](int value) { return value * unitsPerEm / oldUnitsPerEm; };
     if (tables.contains("OS/2")) {
         QByteArray os2 = tables.value("OS/2");
-        set16(os2, 2, rescale(qint16(u16(os2, 2))));
+        set16(os2, 2, rescale(qint16(u16(os2, 2))) + (bold ? Unit : 0));
+        if (bold) {
+            set16(os2, 4, 700);   // weight class
+            set16(os2, 62, 0x20); // selection: bold
+        }
         set16(os2, 68, ascent);
         set16(os2, 70, descent);
         set16(os2, 72, 0);
@@ -434,7 +514,7 @@ QByteArray outlineFromBitmapStrike(const QByteArray& font, int strikePixels, int
     return writeFont(out);
 }
 
-QByteArray pagePixelFont(const QByteArray& pageFont)
+QByteArray pagePixelFont(const QByteArray& pageFont, StrikeWeight weight)
 {
-    return outlineFromBitmapStrike(pageFont, PagePixelFont::strikePixels, PagePixelFont::emPixels);
+    return outlineFromBitmapStrike(pageFont, PagePixelFont::strikePixels, PagePixelFont::emPixels, weight);
 }
