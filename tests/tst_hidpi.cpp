@@ -9,8 +9,12 @@
 #include "widgets/TTreeView.h"
 #include "widgets/TWindowFrame.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegion>
 #include <QScreen>
@@ -114,7 +118,78 @@ bool containsEnlarged(const QImage& image, const QImage& picture, int r, const Q
     return false;
 }
 
+// Which part of a control must be the enlargement of its 100 % drawing.
+enum class Part {
+    Whole, // but for an accelerator's line, whose thickness is a rule of its own
+    Edges, // its frame and scroll bars, not what its viewport shows
+};
+
+// The rows of a button's accelerator line at 100 %: the three below its
+// caption's letters, where the font engine's line and the period's lie, and
+// one more for the white copy of an etched caption.
+QRect acceleratorRows(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button || !button->text().contains(QLatin1Char('&')))
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool choice = qobject_cast<QRadioButton*>(widget);
+    const QRect contents = widget->style()->subElementRect(
+        choice ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, widget);
+    const QFontMetrics metrics(widget->font());
+    const int top = contents.top() + (contents.height() - metrics.height() + 1) / 2;
+    return QRect(0, top + metrics.ascent(), widget->width(), 4);
+}
+
+// The first pixel where `scaled` is not `single` enlarged r times, each
+// page pixel a block of r × r screen pixels, within `area` (page pixels of
+// `single`); an empty text where there is none.
+QString enlargementFault(const QImage& scaled, const QImage& single, int r, const QRegion& area)
+{
+    if (scaled.size() != single.size() * r)
+        return QStringLiteral("drawn %1 × %2 instead of %3 × %4")
+            .arg(scaled.width())
+            .arg(scaled.height())
+            .arg(single.width() * r)
+            .arg(single.height() * r);
+    for (const QRect& rect : area.intersected(single.rect())) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb want = single.pixel(x, y) | 0xff000000u;
+                for (int dy = 0; dy < r; ++dy) {
+                    for (int dx = 0; dx < r; ++dx) {
+                        const QRgb got = scaled.pixel(x * r + dx, y * r + dy) | 0xff000000u;
+                        if (got != want)
+                            return QStringLiteral(
+                                       "page pixel (%1, %2), screen pixel (+%3, +%4): #%5 instead of #%6")
+                                .arg(x)
+                                .arg(y)
+                                .arg(dx)
+                                .arg(dy)
+                                .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                                .arg(want & 0xffffff, 6, 16, QLatin1Char('0'));
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// `widget` drawn one pixel for one, as an unscaled screen shows it.
+QImage drawnAtOneToOne(QWidget* widget)
+{
+    QImage single(widget->size(), QImage::Format_RGB32);
+    single.setDevicePixelRatio(1);
+    widget->render(&single);
+    return single.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Part)
 
 class TestHighDpi final : public QObject {
     Q_OBJECT
@@ -138,6 +213,11 @@ private slots:
     void disabledCaptionsEtched();
     void frameScalesAsAWhole_data();
     void frameScalesAsAWhole();
+    void controlsScaleAsAWhole_data();
+    void controlsScaleAsAWhole();
+    void lineWidths_data();
+    void lineWidths();
+    void menusScaleAsAWhole();
 
 private:
     // The page shown as the program shows it, its timers held, drawn into
@@ -499,6 +579,183 @@ void TestHighDpi::frameScalesAsAWhole()
     QCOMPARE(QColor(scaled.pixel(bar.left() * r, bar.top() * r)), TWindowFrame::activeLeft());
     QCOMPARE(QColor(scaled.pixel(bar.right() * r + r - 1, bar.bottom() * r + r - 1)),
              TWindowFrame::activeRight());
+}
+
+void TestHighDpi::controlsScaleAsAWhole_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<Part>("part");
+
+    QTest::newRow("start page: cancel button") << "fmInstall1" << "btnCancel" << false << Part::Whole;
+    QTest::newRow("start page: cancel button, focused") << "fmInstall1" << "btnCancel" << true << Part::Whole;
+    QTest::newRow("start page: disabled default next") << "fmInstall1" << "btnNext" << false << Part::Whole;
+    QTest::newRow("start page: disabled help") << "fmInstall1" << "btnHelp" << false << Part::Whole;
+    QTest::newRow("customer page: initials field") << "fmInstall2" << "edIO" << false << Part::Whole;
+    QTest::newRow("licence page: accept choice") << "fmInstall3" << "RadioButton1" << false << Part::Whole;
+    QTest::newRow("licence page: accept choice, focused") << "fmInstall3" << "RadioButton1" << true << Part::Whole;
+    QTest::newRow("licence page: licence text") << "fmInstall3" << "Memo1" << false << Part::Edges;
+    QTest::newRow("destination page: folder field") << "fmInstall4" << "edPath" << false << Part::Whole;
+    QTest::newRow("destination page: browse button") << "fmInstall4" << "Button1" << false << Part::Whole;
+    QTest::newRow("destination page: volume table, focused") << "fmInstall4" << "ListView1" << true << Part::Whole;
+    QTest::newRow("component page: tree") << "fmInstall5" << "TreeView1" << false << Part::Edges;
+    QTest::newRow("progress window: bar") << "fmInstall" << "ProgressBar1" << false << Part::Whole;
+    QTest::newRow("abort question: default no, focused") << "fmOnExit" << "Button1" << true << Part::Whole;
+    QTest::newRow("disk-space dialog: volume table") << "fmFreeSpace" << "ListView1" << false << Part::Whole;
+    // clang-format on
+}
+
+// The frame and the controls are one enlargement of the 100 % window: every
+// bevel, border, focus rectangle and caption of a live control is its
+// 100 % drawing with each pixel a block of r × r.
+void TestHighDpi::controlsScaleAsAWhole()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(bool, focused);
+    QFETCH(Part, part);
+    const int r = expectedRatio();
+    Page* page = registry->page(form);
+    auto* widget = page->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (form == QLatin1String("fmInstall"))
+        qobject_cast<QProgressBar*>(widget)->setValue(40);
+    page->Show();
+    for (QTimer* timer : page->findChildren<QTimer*>())
+        timer->stop();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    if (focused)
+        widget->setFocus(Qt::TabFocusReason);
+    else if (widget->hasFocus())
+        widget->clearFocus();
+    QCOMPARE(widget->hasFocus(), focused);
+    const QImage single = drawnAtOneToOne(widget);
+    const QImage scaled = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRegion area(widget->rect());
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(widget); view && part == Part::Edges)
+        area -= view->viewport()->geometry();
+    area -= acceleratorRows(widget);
+    const QString fault = enlargementFault(scaled, single, r, area);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestHighDpi::lineWidths_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<Qt::Orientation>("line");
+
+    // A page pixel on the line, in the control's own page pixels.
+    QTest::newRow("button: white top edge") << "fmInstall1" << "btnCancel" << QPoint(40, 0) << Qt::Horizontal;
+    QTest::newRow("button: white left edge") << "fmInstall1" << "btnCancel" << QPoint(0, 12) << Qt::Vertical;
+    QTest::newRow("button: dark bottom edge") << "fmInstall1" << "btnCancel" << QPoint(40, 24) << Qt::Horizontal;
+    QTest::newRow("button: grey inner bottom edge") << "fmInstall1" << "btnCancel" << QPoint(40, 23) << Qt::Horizontal;
+    QTest::newRow("button: dark right edge") << "fmInstall1" << "btnCancel" << QPoint(81, 12) << Qt::Vertical;
+    QTest::newRow("button: grey inner right edge") << "fmInstall1" << "btnCancel" << QPoint(80, 12) << Qt::Vertical;
+    QTest::newRow("default button: black frame, top") << "fmOnExit" << "Button1" << QPoint(40, 0) << Qt::Horizontal;
+    QTest::newRow("default button: white inner top edge") << "fmOnExit" << "Button1" << QPoint(40, 1) << Qt::Horizontal;
+    QTest::newRow("default button: black frame, left") << "fmOnExit" << "Button1" << QPoint(0, 12) << Qt::Vertical;
+    QTest::newRow("default button: focus rectangle, top") << "fmOnExit" << "Button1" << QPoint(40, 3) << Qt::Horizontal;
+    QTest::newRow("default button: focus rectangle, left") << "fmOnExit" << "Button1" << QPoint(3, 12) << Qt::Vertical;
+    QTest::newRow("field: grey outer top edge") << "fmInstall4" << "edPath" << QPoint(100, 0) << Qt::Horizontal;
+    QTest::newRow("field: dark inner top edge") << "fmInstall4" << "edPath" << QPoint(100, 1) << Qt::Horizontal;
+    QTest::newRow("field: white outer bottom edge") << "fmInstall4" << "edPath" << QPoint(100, 20) << Qt::Horizontal;
+    QTest::newRow("field: grey outer left edge") << "fmInstall4" << "edPath" << QPoint(0, 10) << Qt::Vertical;
+    QTest::newRow("field: dark inner left edge") << "fmInstall4" << "edPath" << QPoint(1, 10) << Qt::Vertical;
+    QTest::newRow("table: grey outer top edge") << "fmInstall4" << "ListView1" << QPoint(200, 0) << Qt::Horizontal;
+    QTest::newRow("table: white outer right edge") << "fmInstall4" << "ListView1" << QPoint(399, 70) << Qt::Vertical;
+    QTest::newRow("licence: scroll bar arrow, white edge") << "fmInstall3" << "Memo1" << QPoint(392, 3) << Qt::Horizontal;
+    QTest::newRow("licence: scroll bar, dark edge") << "fmInstall3" << "Memo1" << QPoint(392, 17) << Qt::Horizontal;
+    QTest::newRow("progress bar: grey top edge") << "fmInstall" << "ProgressBar1" << QPoint(100, 0) << Qt::Horizontal;
+    QTest::newRow("progress bar: white bottom edge") << "fmInstall" << "ProgressBar1" << QPoint(100, 17) << Qt::Horizontal;
+    // clang-format on
+}
+
+// Pixel table: each line of a live control is exactly r screen pixels wide
+// on the page's grid, as the frame's, where the page pixels beside it differ.
+void TestHighDpi::lineWidths()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(Qt::Orientation, line);
+    const int r = expectedRatio();
+    Page* page = registry->page(form);
+    auto* widget = page->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    page->Show();
+    for (QTimer* timer : page->findChildren<QTimer*>())
+        timer->stop();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    if (form == QLatin1String("fmOnExit"))
+        widget->setFocus(Qt::TabFocusReason);
+    const QImage single = drawnAtOneToOne(widget);
+    const QImage scaled = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint across = line == Qt::Horizontal ? QPoint(0, 1) : QPoint(1, 0);
+    const QRgb colour = single.pixel(at) | 0xff000000u;
+    // The table names lines: the page pixels on either side are of another colour.
+    for (const QPoint beside : {at - across, at + across}) {
+        if (single.rect().contains(beside))
+            QVERIFY2((single.pixel(beside) | 0xff000000u) != colour, "not a line of one pixel at 100 %");
+    }
+    // Across the line, on the screen: r pixels of its colour, from r times its place.
+    int first = -1;
+    int count = 0;
+    const int length = line == Qt::Horizontal ? scaled.height() : scaled.width();
+    for (int i = 0; i < length; ++i) {
+        const QPoint p = line == Qt::Horizontal ? QPoint(at.x() * r, i) : QPoint(i, at.y() * r);
+        const bool on = (scaled.pixel(p) | 0xff000000u) == colour;
+        const int page = i / r;
+        if (on && qAbs(page - (line == Qt::Horizontal ? at.y() : at.x())) <= 1) {
+            if (first < 0)
+                first = i;
+            ++count;
+        }
+    }
+    const int want = (line == Qt::Horizontal ? at.y() : at.x()) * r;
+    QVERIFY2(first == want && count == r,
+             qPrintable(QStringLiteral("%1 screen pixels wide from %2, not %3 from %4")
+                            .arg(count)
+                            .arg(first)
+                            .arg(r)
+                            .arg(want)));
+}
+
+// The system menu's edge and separator, and the install-state menu as a
+// whole, its owner-drawn separators too, are enlargements of their 100 %
+// drawings.
+void TestHighDpi::menusScaleAsAWhole()
+{
+    const int r = expectedRatio();
+    Page* page = registry->page(QStringLiteral("fmInstall3"));
+    showAndGrab(page->objectName());
+    QMenu* system = page->frame()->systemMenu();
+    system->popup(page->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(system));
+    QRegion lines(system->rect());
+    for (QAction* item : system->actions()) {
+        if (!item->isSeparator())
+            lines -= system->actionGeometry(item);
+    }
+    QString fault = enlargementFault(system->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                     drawnAtOneToOne(system), r, lines);
+    system->close();
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("system menu: ") + fault));
+
+    TfmInstall5* components = registry->fmInstall5();
+    showAndGrab(components->objectName());
+    TRxPopupMenu* menu = components->RxPopupMenu1;
+    menu->popup(components->x() + 200, components->y() + 100);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Down);
+    fault = enlargementFault(menu->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                             drawnAtOneToOne(menu), r, menu->rect());
+    menu->close();
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("install-state menu: ") + fault));
 }
 
 int main(int argc, char** argv)

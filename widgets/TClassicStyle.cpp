@@ -5,6 +5,128 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include <cmath>
+
+int wholePixelRatio(const QPainter* painter)
+{
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    if (!device)
+        return 1;
+    const qreal ratio = device->devicePixelRatioF();
+    const int whole = qRound(ratio);
+    const QTransform& world = painter->worldTransform();
+    if (whole <= 1 || !qFuzzyCompare(ratio, qreal(whole)) || world.type() > QTransform::TxTranslate ||
+        world.dx() != qRound(world.dx()) || world.dy() != qRound(world.dy()))
+        return 1;
+    return whole;
+}
+
+void paintInPagePixels(QPainter* painter, const QRect& rect, const std::function<void(QPainter*)>& paint)
+{
+    if (wholePixelRatio(painter) == 1 || rect.isEmpty()) {
+        paint(painter);
+        return;
+    }
+    QImage canvas(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter into(&canvas);
+        into.translate(-rect.topLeft());
+        into.setRenderHints(painter->renderHints());
+        into.setFont(painter->font());
+        into.setPen(painter->pen());
+        into.setBrush(painter->brush());
+        into.setBrushOrigin(painter->brushOrigin());
+        into.setBackground(painter->background());
+        into.setBackgroundMode(painter->backgroundMode());
+        into.setLayoutDirection(painter->layoutDirection());
+        paint(&into);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(rect.topLeft(), canvas);
+    painter->restore();
+}
+
+namespace {
+
+// The parts of controls that are lines and bevels, drawn in page pixels.
+bool isDrawnInPagePixels(QStyle::PrimitiveElement element)
+{
+    switch (element) {
+    case QStyle::PE_Frame:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_FrameButtonBevel:
+    case QStyle::PE_FrameButtonTool:
+    case QStyle::PE_PanelButtonBevel:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonTool:
+    case QStyle::PE_FrameDefaultButton:
+    case QStyle::PE_FrameFocusRect:
+    case QStyle::PE_FrameMenu:
+    case QStyle::PE_PanelMenu:
+    case QStyle::PE_FrameWindow:
+    case QStyle::PE_FrameGroupBox:
+    case QStyle::PE_FrameStatusBarItem:
+    case QStyle::PE_IndicatorRadioButton:
+    case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_IndicatorArrowUp:
+    case QStyle::PE_IndicatorArrowDown:
+    case QStyle::PE_IndicatorArrowLeft:
+    case QStyle::PE_IndicatorArrowRight:
+    case QStyle::PE_IndicatorHeaderArrow:
+    case QStyle::PE_IndicatorProgressChunk:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDrawnInPagePixels(QStyle::ControlElement element, const QStyleOption* option)
+{
+    switch (element) {
+    case QStyle::CE_ShapedFrame:
+    case QStyle::CE_ScrollBarAddLine:
+    case QStyle::CE_ScrollBarSubLine:
+    case QStyle::CE_ScrollBarAddPage:
+    case QStyle::CE_ScrollBarSubPage:
+    case QStyle::CE_ScrollBarSlider:
+    case QStyle::CE_ScrollBarFirst:
+    case QStyle::CE_ScrollBarLast:
+    case QStyle::CE_ProgressBarGroove:
+    case QStyle::CE_ProgressBarContents:
+    case QStyle::CE_HeaderSection:
+    case QStyle::CE_HeaderEmptyArea:
+        return true;
+    case QStyle::CE_MenuItem: {
+        // A separator is nothing but its two lines; items keep their text
+        // at the screen's own resolution.
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        return item && item->menuItemType == QStyleOptionMenuItem::Separator;
+    }
+    default:
+        return false;
+    }
+}
+
+// How far a text laid out in `rect` lies off the page's pixel grid, where
+// the painter's device enlarges it by a whole factor: left to the next
+// whole pixel at a half, up or down to the nearest one.
+QPointF pagePixelShift(const QPainter* painter, const QRect& rect, int flags, const QString& text)
+{
+    if (wholePixelRatio(painter) == 1 || text.isEmpty())
+        return {};
+    const QRectF laid = QFontMetricsF(painter->font()).boundingRect(QRectF(rect), flags, text);
+    QPointF shift(0, std::floor(laid.top() + 0.5) - laid.top());
+    // Centred lines of several each have their own place.
+    if (!(flags & Qt::TextWordWrap) && !text.contains(QLatin1Char('\n')))
+        shift.setX(std::ceil(laid.left() - 0.5) - laid.left());
+    return shift;
+}
+
+} // namespace
+
 TClassicStyle::TClassicStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
 {
@@ -34,9 +156,26 @@ QPalette TClassicStyle::standardPalette() const
     return palette;
 }
 
+void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    if (option && isDrawnInPagePixels(element)) {
+        paintInPagePixels(painter, option->rect, [&](QPainter* canvas) {
+            QProxyStyle::drawPrimitive(element, option, canvas, widget);
+        });
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
 void TClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const
 {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_PushButtonBevel && button && !(button->features & QStyleOptionButton::Flat)) {
+        paintInPagePixels(painter, button->rect, [&](QPainter* canvas) { drawButtonBevel(button, canvas); });
+        return;
+    }
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::DefaultItem) {
         // The default item is bold as a whole, its key too, as the period's
@@ -50,11 +189,17 @@ void TClassicStyle::drawControl(ControlElement element, const QStyleOption* opti
         painter->restore();
         return;
     }
-    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (element != CE_PushButtonBevel || !button || (button->features & QStyleOptionButton::Flat)) {
-        QProxyStyle::drawControl(element, option, painter, widget);
+    if (option && isDrawnInPagePixels(element, option)) {
+        paintInPagePixels(painter, option->rect, [&](QPainter* canvas) {
+            QProxyStyle::drawControl(element, option, canvas, widget);
+        });
         return;
     }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TClassicStyle::drawButtonBevel(const QStyleOptionButton* button, QPainter* painter) const
+{
     // The default button wears a black frame on its own outer edge; pressed,
     // it shows a flat grey frame inside it instead of the bevel.
     QRect rect = button->rect;
@@ -87,6 +232,17 @@ int TClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, c
 void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                  bool enabled, const QString& text, QPalette::ColorRole textRole) const
 {
+    // A text centred between two page pixels is drawn at one pixel per
+    // pixel on the pixel to the left and the one below; a scaled screen
+    // would draw it between two of its own. It is put where the page puts it.
+    const QPointF shift = pagePixelShift(painter, rect, flags, text);
+    if (!shift.isNull()) {
+        painter->save();
+        painter->translate(shift);
+        drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        painter->restore();
+        return;
+    }
     if (enabled) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;

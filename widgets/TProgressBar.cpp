@@ -1,5 +1,7 @@
 #include "widgets/TProgressBar.h"
 
+#include "widgets/TClassicStyle.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -23,6 +25,13 @@ QRect TProgressBar::fillArea() const
 void TProgressBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // In page pixels, so that a scaled screen shows the sunken edge and the
+    // fill in blocks of its factor.
+    paintInPagePixels(&painter, rect(), [this](QPainter* canvas) { paintBar(*canvas); });
+}
+
+void TProgressBar::paintBar(QPainter& painter)
+{
     qDrawShadePanel(&painter, rect(), palette(), true, 1, &palette().brush(QPalette::Window));
 
     const qint64 span = qint64(maximum()) - minimum();

@@ -1,5 +1,7 @@
 #include "widgets/TRxPopupMenu.h"
 
+#include "widgets/TClassicStyle.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -185,21 +187,25 @@ void TRxPopupMenu::drawItem(QPainter& painter, int index, QRect rect, bool selec
     const QColor text = colours.color(selected ? QPalette::HighlightedText : QPalette::WindowText);
     const QColor fill = colours.color(selected ? QPalette::Highlight : QPalette::Window);
 
-    painter.save();
-    painter.setFont(menuFont());
-    painter.setPen(text);
-    painter.setBrush(fill);
-    // Text is written on the brush, as on a classic canvas.
-    painter.setBackground(fill);
-    painter.setBackgroundMode(Qt::OpaqueMode);
     rect.setLeft(rect.left() + 1);
-    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.fillRect(rect, fill);
-    m_canvas = &painter;
-    if (m_onDrawItem)
-        m_onDrawItem(this, item, rect, selected);
-    m_canvas = nullptr;
-    painter.restore();
+    // The owner draws on a canvas of page pixels, so that on a scaled screen
+    // its lines are blocks of the screen's factor, as the menu's edge is.
+    paintInPagePixels(&painter, rect, [&](QPainter* canvas) {
+        canvas->save();
+        canvas->setFont(menuFont());
+        canvas->setPen(text);
+        canvas->setBrush(fill);
+        // Text is written on the brush, as on a classic canvas.
+        canvas->setBackground(fill);
+        canvas->setBackgroundMode(Qt::OpaqueMode);
+        canvas->setClipRect(rect, canvas->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        canvas->fillRect(rect, fill);
+        m_canvas = canvas;
+        if (m_onDrawItem)
+            m_onDrawItem(this, item, rect, selected);
+        m_canvas = nullptr;
+        canvas->restore();
+    });
 }
 
 void TRxPopupMenu::paintEvent(QPaintEvent*)
