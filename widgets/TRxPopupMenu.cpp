@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 
 TRxPopupMenu::TRxPopupMenu(QWidget* parent, const QString& name)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
@@ -214,17 +215,11 @@ void TRxPopupMenu::paintEvent(QPaintEvent*)
     const QPalette& colours = palette();
     const QRect frame = rect();
     painter.fillRect(frame, colours.color(QPalette::Window));
-    // A raised edge: light and white at the top left, black and grey at the bottom right.
-    const int l = frame.left(), t = frame.top(), r = frame.right(), b = frame.bottom();
-    painter.fillRect(QRect(l, t, frame.width() - 1, 1), colours.color(QPalette::Midlight));
-    painter.fillRect(QRect(l, t, 1, frame.height() - 1), colours.color(QPalette::Midlight));
-    painter.fillRect(QRect(l + 1, t + 1, frame.width() - 3, 1), colours.color(QPalette::Light));
-    painter.fillRect(QRect(l + 1, t + 1, 1, frame.height() - 3), colours.color(QPalette::Light));
-    painter.fillRect(QRect(l, b, frame.width(), 1), colours.color(QPalette::Shadow));
-    painter.fillRect(QRect(r, t, 1, frame.height()), colours.color(QPalette::Shadow));
-    painter.fillRect(QRect(l + 1, b - 1, frame.width() - 2, 1), colours.color(QPalette::Dark));
-    painter.fillRect(QRect(r - 1, t + 1, 1, frame.height() - 2), colours.color(QPalette::Dark));
-
+    // The style's raised menu edge.
+    QStyleOptionFrame edge;
+    edge.initFrom(this);
+    edge.lineWidth = style()->pixelMetric(QStyle::PM_MenuPanelWidth, &edge, this);
+    style()->drawPrimitive(QStyle::PE_FrameMenu, &edge, &painter, this);
     painter.translate(FrameWidth, FrameWidth);
     for (int i = 0; i < m_items.size(); ++i) {
         const QRect item = itemRect(i);

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWindow>
 
 namespace {
@@ -89,28 +91,14 @@ void TCaptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool pressed = isDown() && isEnabled();
-    // The classic bevel, in whole pixels so that a scaled screen shows it in
-    // blocks: raised, white and face at the top left, dark grey and grey at
-    // the bottom right; pressed, the other way round.
-    const QPalette& colours = palette();
-    const int w = width();
-    const int h = height();
-    auto line = [&](int x, int y, int lw, int lh, QPalette::ColorRole role) {
-        painter.fillRect(QRect(x, y, lw, lh), colours.color(QPalette::Active, role));
-    };
-    painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Button));
-    const QPalette::ColorRole outerLight = pressed ? QPalette::Shadow : QPalette::Light;
-    const QPalette::ColorRole innerLight = pressed ? QPalette::Dark : QPalette::Midlight;
-    const QPalette::ColorRole outerDark = pressed ? QPalette::Light : QPalette::Shadow;
-    const QPalette::ColorRole innerDark = pressed ? QPalette::Midlight : QPalette::Dark;
-    line(0, h - 1, w, 1, outerDark);
-    line(w - 1, 0, 1, h, outerDark);
-    line(0, 0, w - 1, 1, outerLight);
-    line(0, 0, 1, h - 1, outerLight);
-    line(1, h - 2, w - 2, 1, innerDark);
-    line(w - 2, 1, 1, h - 2, innerDark);
-    line(1, 1, w - 3, 1, innerLight);
-    line(1, 1, 1, h - 3, innerLight);
+    // The style's button bevel, raised or, while held, sunken; in the
+    // active colours, since a box that does not work shows that by its
+    // glyph alone.
+    QStyleOptionButton bevel;
+    bevel.initFrom(this);
+    bevel.palette.setCurrentColorGroup(QPalette::Active);
+    bevel.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
     const QPoint at = glyphOrigin(m_kind) + (pressed ? QPoint(1, 1) : QPoint(0, 0));
     auto draw = [&](QPoint origin, const QColor& colour) {
         switch (m_kind) {
@@ -242,21 +230,12 @@ void TWindowFrame::resizeEvent(QResizeEvent* event)
 void TWindowFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QPalette colours = palette();
-    const int w = width();
-    const int h = height();
-    painter.fillRect(rect(), colours.color(QPalette::Button));
+    painter.fillRect(rect(), palette().color(QPalette::Button));
 
-    // The raised window edge: face and white at the top and left, dark grey
-    // and grey at the bottom and right, the outer line first.
-    painter.fillRect(QRect(0, 0, w - 1, 1), colours.color(QPalette::Midlight));
-    painter.fillRect(QRect(0, 0, 1, h - 1), colours.color(QPalette::Midlight));
-    painter.fillRect(QRect(1, 1, w - 3, 1), colours.color(QPalette::Light));
-    painter.fillRect(QRect(1, 1, 1, h - 3), colours.color(QPalette::Light));
-    painter.fillRect(QRect(0, h - 1, w, 1), colours.color(QPalette::Shadow));
-    painter.fillRect(QRect(w - 1, 0, 1, h), colours.color(QPalette::Shadow));
-    painter.fillRect(QRect(1, h - 2, w - 2, 1), colours.color(QPalette::Dark));
-    painter.fillRect(QRect(w - 2, 1, 1, h - 2), colours.color(QPalette::Dark));
+    // The style's raised window edge.
+    QStyleOption edge;
+    edge.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameWindow, &edge, &painter, this);
 
     // The caption bar, a column at a time so that a scaled screen shows each
     // column as a block, as everything else.
