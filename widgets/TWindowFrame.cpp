@@ -35,7 +35,7 @@ void drawGlyph(QPainter& painter, const char* const (&rows)[Rows], QPoint at, co
     }
 }
 
-// Where a glyph sits in an unpressed 16 × 14 box.
+// Where a glyph sits in an unpressed box.
 QPoint glyphOrigin(TCaptionButton::Kind kind)
 {
     switch (kind) {
@@ -72,6 +72,24 @@ QColor blend(const QColor& from, const QColor& to, int step, int steps)
 }
 
 constexpr int KeyboardMoveStep = 8;
+
+// The caption boxes lie right to left in the bar: the close box, a gap,
+// then the maximise and minimise boxes side by side.
+constexpr int BoxInsetRight = 1;  // from the bar's right end
+constexpr int BoxInsetTop = 2;    // from the bar's top
+constexpr int BoxGap = 2;         // between the close box and the others
+constexpr int CaptionTextGap = 3; // between the caption's text and the boxes
+
+QRect boxRect(const QRect& bar, TCaptionButton::Kind kind)
+{
+    constexpr int width = TCaptionButton::Size.width();
+    int left = bar.right() + 1 - BoxInsetRight - width;
+    if (kind != TCaptionButton::Kind::Close)
+        left -= BoxGap + width;
+    if (kind == TCaptionButton::Kind::Minimize)
+        left -= width;
+    return QRect(QPoint(left, bar.top() + BoxInsetTop), TCaptionButton::Size);
+}
 
 } // namespace
 
@@ -163,13 +181,12 @@ QRect TWindowFrame::iconRect() const
 int TWindowFrame::captionTextRight() const
 {
     const QRect bar = captionRect();
-    // Right to left: close, 2 pixels apart, then maximise and minimise side by side.
     int boxesLeft = bar.right() + 1;
-    if (m_close)
-        boxesLeft = bar.right() - 1 - 15;
-    if (m_minimize)
-        boxesLeft -= 2 + 16 + 16;
-    return boxesLeft - 3;
+    for (const TCaptionButton* box : {m_close, m_maximize, m_minimize}) {
+        if (box)
+            boxesLeft = qMin(boxesLeft, boxRect(bar, box->kind()).left());
+    }
+    return boxesLeft - CaptionTextGap;
 }
 
 QString TWindowFrame::shownCaption() const
@@ -207,18 +224,10 @@ void TWindowFrame::fitWindow()
 void TWindowFrame::layoutButtons()
 {
     const QRect bar = captionRect();
-    const int top = bar.top() + 2;
-    int right = bar.right() - 1;
-    if (m_close) {
-        m_close->move(right - 15, top);
-        right -= 16 + 2;
+    for (TCaptionButton* box : {m_close, m_maximize, m_minimize}) {
+        if (box)
+            box->move(boxRect(bar, box->kind()).topLeft());
     }
-    if (m_maximize) {
-        m_maximize->move(right - 15, top);
-        right -= 16;
-    }
-    if (m_minimize)
-        m_minimize->move(right - 15, top);
 }
 
 void TWindowFrame::resizeEvent(QResizeEvent* event)

@@ -23,11 +23,12 @@ class TCaptionButton final : public QAbstractButton {
 
 public:
     enum class Kind { Close, Minimize, Maximize };
+    static constexpr QSize Size{16, 14};
 
     TCaptionButton(Kind kind, QWidget* parent);
 
     Kind kind() const { return m_kind; }
-    QSize sizeHint() const override { return {16, 14}; }
+    QSize sizeHint() const override { return Size; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
