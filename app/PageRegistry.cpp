@@ -29,7 +29,16 @@ PageRegistry::PageRegistry(Creation creation)
 {
     m_fmPrepear1 = create<TfmPrepear1>(0);
 
+    if (TApplicationWindow::isSupported()) {
+        m_applicationWindow = std::make_unique<TApplicationWindow>();
+        m_applicationWindow->setApplicationTitle(m_title.text());
+        // Close on the task-bar entry is the main window's close, which it refuses.
+        connect(m_applicationWindow.get(), &TApplicationWindow::closeRequested, m_fmPrepear1,
+                &TPage::Close);
+    }
     connect(&m_title, &ApplicationTitle::changed, this, [this](const QString& text) {
+        if (m_applicationWindow)
+            m_applicationWindow->setApplicationTitle(text);
         for (Page* page : m_pages) {
             if (page)
                 page->setWindowIconText(text);
@@ -90,6 +99,7 @@ PageRegistry::~PageRegistry()
     // Later pages may refer to earlier ones while they go.
     for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
         it->reset();
+    m_applicationWindow.reset();
 }
 
 Page* PageRegistry::page(QStringView formName) const

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "pages/Page.h"
+#include "widgets/TApplicationWindow.h"
 
 #include <QObject>
 #include <QStringView>
@@ -65,6 +66,9 @@ public:
     void createRemainingPages();
 
     ApplicationTitle& title() { return m_title; }
+    // The window that owns the program's task-bar entry; null where the
+    // platform has none (the pages are then entries of their own).
+    TApplicationWindow* applicationWindow() const { return m_applicationWindow.get(); }
 
     // Asks the message loop to end; the program ends when it returns.
     void Terminate();
@@ -83,6 +87,7 @@ private:
     const PageRegistry& ensureComplete() const;
 
     ApplicationTitle m_title;
+    std::unique_ptr<TApplicationWindow> m_applicationWindow;
     std::array<std::unique_ptr<Page>, PageCount> m_owned;
     std::array<Page*, PageCount> m_pages{};
     TfmPrepear1* m_fmPrepear1 = nullptr;

@@ -1,6 +1,8 @@
 #include "widgets/TPage.h"
 
+#include "widgets/TApplicationWindow.h"
 #include "widgets/TWindowFrame.h"
+#include "widgets/X11Window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -61,7 +63,7 @@ TPage::TPage(const TPageDescription& description)
     m_frame->fitWindow();
     // The close box is a close request like any other.
     connect(m_frame, &TWindowFrame::closeRequested, this, &TPage::Close);
-    connect(m_frame, &TWindowFrame::minimizeRequested, this, &QWidget::showMinimized);
+    connect(m_frame, &TWindowFrame::minimizeRequested, this, &TPage::minimizeApplication);
     setSizeGripEnabled(false);
     setModal(false);
     if (description.icon == TPageIcon::Application)
@@ -83,8 +85,28 @@ QPushButton* TPage::addButton(const QString& name, const QString& caption, const
 void TPage::Show()
 {
     place();
+    TApplicationWindow* application = TApplicationWindow::instance();
+    // A dialog stays with the application's entry, above it.
+    if (application && windowType() == Qt::Dialog) {
+        if (!windowHandle())
+            create();
+        windowHandle()->setTransientParent(application);
+    }
     show();
+    if (application && application->isMinimized()) {
+        application->adopt(this);
+        return;
+    }
     activateWindow();
+}
+
+void TPage::minimizeApplication()
+{
+    // The application is minimised as a whole, where it has an entry of its own.
+    if (TApplicationWindow* application = TApplicationWindow::instance())
+        application->minimize();
+    else
+        showMinimized();
 }
 
 void TPage::Hide()
@@ -122,8 +144,11 @@ void TPage::FormClose(TCloseAction&) {}
 
 void TPage::place()
 {
+    // Both places are the primary monitor's, wherever it lies on the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
     if (m_description.placement == TPlacement::Fixed) {
-        move(m_description.fixedPos);
+        move(area.topLeft() + m_description.fixedPos);
         return;
     }
     if (m_placedOnce) {
@@ -131,8 +156,6 @@ void TPage::place()
         return;
     }
     m_placedOnce = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
     // Half of what the window leaves free, rounded down, as the classic
     // screen-centre placement has it; QStyle::alignedRect halves the screen
     // and the window separately and lands one pixel further for odd sizes.
@@ -147,6 +170,14 @@ void TPage::showEvent(QShowEvent* event)
             button->installEventFilter(this);
         m_buttonsWatched = true;
     }
+    // The application's entry stands for every window on the task bar;
+    // the window manager forgets the state whenever a window is hidden.
+    if (TApplicationWindow* application = TApplicationWindow::instance()) {
+        application->ensureShown();
+        X11Window::setSkipTaskbar(windowHandle());
+        X11Window::clearIconicHint(windowHandle());
+    }
+    X11Window::setNoCompositorShadow(windowHandle());
     QDialog::showEvent(event);
     // A restore from the task bar is not a show of the page.
     if (!event->spontaneous())
@@ -197,6 +228,19 @@ void TPage::changeEvent(QEvent* event)
         // window manager's menu or a key it binds, is taken back at once.
         QTimer::singleShot(0, this, [this] {
             setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    }
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        TApplicationWindow::instance()) {
+        // Minimised by the window manager: the application goes as a whole,
+        // and this window is not left iconic.
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMinimized))
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            X11Window::clearIconicHint(windowHandle());
+            if (TApplicationWindow* application = TApplicationWindow::instance())
+                application->minimize();
         });
     }
     if (event->type() == QEvent::WindowTitleChange && m_frame)

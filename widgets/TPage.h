@@ -101,6 +101,7 @@ protected:
 
 private:
     void place();
+    void minimizeApplication();
 
     const TPageDescription m_description;
     TWindowFrame* m_frame = nullptr;

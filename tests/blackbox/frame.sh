@@ -68,23 +68,6 @@ expect_frame_like_gallery() {
     done
 }
 
-# taskbar_entries: the program's windows that a task bar lists (not skipped,
-# not transient for another listed window), one a line.
-taskbar_entries() {
-    listed=$(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g')
-    for id in $listed; do
-        [ "$(xprop -id "$id" _NET_WM_PID 2>/dev/null | sed 's/.*= *//')" = "$BB_APP" ] || continue
-        xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR && continue
-        owner=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*# *//p')
-        if [ -n "$owner" ]; then
-            for other in $listed; do
-                [ "$((other))" = "$((owner))" ] && continue 2
-            done
-        fi
-        echo "$id"
-    done
-}
-
 step "the preparation window: no decoration of the window manager's"
 program_start "$1"
 wait_page prep 10
@@ -181,7 +164,10 @@ while is_viewable "$customer"; do
     i=$((i + 1)); [ $i -gt 100 ] && fail "the minimise box did not minimise the page"
     sleep 0.05
 done
-xdotool windowactivate "$customer" 2>/dev/null
+# The task bar's one entry is the application's, named by the abort question
+# asked last.
+expect_entry "Прерывание установки Telvaro Brevix 2000"
+wmctrl -i -a "$ENTRY"
 i=0
 until is_viewable "$customer"; do
     i=$((i + 1)); [ $i -gt 100 ] && fail "the page did not come back from the task bar"

@@ -79,7 +79,7 @@ wm_start() {
     # never sees.
     xfwm4)
         set -- $(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 9>&-)
-        BB_WM_BUS=$2
+        BB_WM_BUS=$2 BB_WM_BUS_ADDRESS=$1
         DBUS_SESSION_BUS_ADDRESS=$1 xfwm4 --compositor=off --sm-client-disable >"$BB_TMP/wm.log" 2>&1 9>&- &
         ;;
     *) fail "no window manager \"$BB_WINDOW_MANAGER\"" ;;
@@ -144,7 +144,29 @@ desktop_start() {
     exec 9>&-
 }
 
+# panel_start: the task bar that goes with the window manager (icewm has its
+# own, metacity none here): tint2 with openbox, xfce4-panel with xfwm4 (on
+# the window manager's bus, where its settings daemon starts); up once it is
+# on the screen.
+panel_start() {
+    case $BB_WINDOW_MANAGER in
+    openbox) tint2 >"$BB_TMP/panel.log" 2>&1 9>&- & panel_class=tint2 ;;
+    xfwm4)
+        DBUS_SESSION_BUS_ADDRESS=$BB_WM_BUS_ADDRESS xfce4-panel --disable-wm-check >"$BB_TMP/panel.log" 2>&1 9>&- &
+        panel_class=xfce4-panel
+        ;;
+    *) return 0 ;;
+    esac
+    BB_PANEL=$!
+    i=0
+    until xwininfo -root -tree 2>/dev/null | grep -q "(\"$panel_class\" "; do
+        i=$((i + 1)); [ $i -gt 200 ] && fail "the $panel_class task bar did not come up"
+        sleep 0.05
+    done
+}
+
 desktop_stop() {
+    [ -n "${BB_PANEL:-}" ] && kill "$BB_PANEL" 2>/dev/null
     [ -n "${BB_CHILD:-}" ] && kill "$BB_CHILD" 2>/dev/null
     [ -n "${BB_WM:-}" ] && kill "$BB_WM" 2>/dev/null
     [ -n "${BB_WM_BUS:-}" ] && kill "$BB_WM_BUS" 2>/dev/null
@@ -184,9 +206,36 @@ wait_program_end() {
 }
 
 # program_windows: "id title" of every window of the program the window
-# manager shows (hidden windows leave its client list).
+# manager shows (hidden windows leave its client list), less the
+# application's own window, which owns the task-bar entry and has no room for
+# a frame.
 program_windows() {
-    wmctrl -lp 2>/dev/null | awk -v pid="$BB_APP" '$3 == pid { id = $1; $1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); print id, $0 }'
+    wmctrl -lpG 2>/dev/null | awk -v pid="$BB_APP" -v fw="$FRAME_W" -v fh="$FRAME_H" '
+        $3 == pid && $6 > fw && $7 > fh { id = $1; for (i = 1; i <= 8; i++) $i = ""; sub(/^ +/, ""); print id, $0 }'
+}
+
+# taskbar_entries: "id title" of every window of the program that a task bar
+# shows: those in the window manager's client list not marked to skip it.
+taskbar_entries() {
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ','); do
+        [ "$(xprop -id "$id" _NET_WM_PID 2>/dev/null | sed 's/.*= *//')" = "$BB_APP" ] || continue
+        xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR && continue
+        echo "$id $(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')"
+    done
+}
+
+# expect_entry <title>: the program has exactly one task-bar entry, named
+# <title> as window and as icon; sets ENTRY to its window.
+expect_entry() {
+    i=0
+    until entries=$(taskbar_entries) && [ "$(echo "$entries" | grep -c .)" -eq 1 ] &&
+        [ "${entries#* }" = "$1" ]; do
+        i=$((i + 1)); [ $i -gt 40 ] && fail "the task bar shows [$(echo "$entries" | tr '\n' ';')], not one entry \"$1\""
+        sleep 0.05
+    done
+    ENTRY=${entries%% *}
+    icon=$(xprop -id "$ENTRY" -notype _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^_NET_WM_ICON_NAME = "\(.*\)"$/\1/p')
+    [ "$icon" = "$1" ] || fail "the entry's icon name is \"$icon\", not \"$1\""
 }
 
 # window_id <exact title>: the id of the shown window with that title.
