@@ -56,10 +56,14 @@ private slots:
     void closeBoxRunsThePageClose();
     void minimizeBox();
     void systemMenu();
+    void dialogSystemMenu_data();
+    void dialogSystemMenu();
     void altSpaceOpensTheSystemMenu();
     void iconAndRightClickOpenTheSystemMenu();
     void keyboardMove();
     void captionDragMovesTheWindow();
+    void captionPressWithoutADragMovesNothing_data();
+    void captionPressWithoutADragMovesNothing();
     void doubleClickDoesNothing();
     void modalWindowsAreTransient_data();
     void modalWindowsAreTransient();
@@ -206,7 +210,9 @@ void TestFrame::iconOnlyWithASystemMenu_data()
     QTest::newRow("fmReboot") << "fmReboot" << false;
     QTest::newRow("fmOnExit") << "fmOnExit" << true;
     QTest::newRow("fmInstall1") << "fmInstall1" << true;
-    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << true;
+    // Dialog frames have a system menu and no icon.
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << false;
+    QTest::newRow("fmEnd") << "fmEnd" << false;
 }
 
 void TestFrame::iconOnlyWithASystemMenu()
@@ -347,6 +353,27 @@ void TestFrame::systemMenu()
     }
 }
 
+void TestFrame::dialogSystemMenu_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("finish window") << "fmEnd";
+    QTest::newRow("disk-space dialog") << "fmFreeSpace";
+}
+
+void TestFrame::dialogSystemMenu()
+{
+    QFETCH(QString, form);
+    QMenu* menu = pages->page(form)->frame()->systemMenu();
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction* item : menu->actions()) {
+        QVERIFY(item->isEnabled());
+        texts << item->text().remove(QLatin1Char('&'));
+    }
+    QCOMPARE(texts, QStringList({"Переместить", "Закрыть\tAlt+F4"}));
+    QCOMPARE(menu->defaultAction(), menu->actions().last());
+}
+
 void TestFrame::altSpaceOpensTheSystemMenu()
 {
     Page* page = showPage(pages->fmInstall2());
@@ -415,6 +442,34 @@ void TestFrame::captionDragMovesTheWindow()
     page->Hide();
     page->Show();
     QCOMPARE(page->pos(), start + QPoint(30, 20));
+}
+
+void TestFrame::captionPressWithoutADragMovesNothing_data()
+{
+    QTest::addColumn<QPoint>("moved"); // with the button held, before the release
+    const int distance = QApplication::startDragDistance();
+    QTest::newRow("tap") << QPoint(0, 0);
+    QTest::newRow("short of the drag distance across") << QPoint(distance - 1, 0);
+    QTest::newRow("short of the drag distance down") << QPoint(0, distance - 1);
+    QTest::newRow("short of it in both") << QPoint(distance / 2, distance / 2 - 1);
+}
+
+void TestFrame::captionPressWithoutADragMovesNothing()
+{
+    QFETCH(QPoint, moved);
+    Page* page = showPage(pages->fmInstall2());
+    const QPoint start = page->pos();
+    TWindowFrame* frame = page->frame();
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 10));
+    if (!moved.isNull())
+        QTest::mouseMove(frame, QPoint(100, 10) + moved);
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(100, 10) + moved);
+    QCOMPARE(page->pos(), start);
+    // After the release the pointer moves the window no more.
+    QMouseEvent after(QEvent::MouseMove, QPointF(160, 60), frame->mapToGlobal(QPointF(160, 60)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &after);
+    QCOMPARE(page->pos(), start);
 }
 
 void TestFrame::doubleClickDoesNothing()

@@ -39,8 +39,9 @@ TCaptionButtons buttonsFor(TFrameStyle frame)
     case TFrameStyle::DialogNoSystemMenu:
         return TCaptionButtons::None;
     case TFrameStyle::SingleCloseOnly:
-    case TFrameStyle::DialogClose:
         return TCaptionButtons::Close;
+    case TFrameStyle::DialogClose:
+        return TCaptionButtons::DialogClose;
     case TFrameStyle::SingleCloseMinimize:
         return TCaptionButtons::CloseMinimize;
     }

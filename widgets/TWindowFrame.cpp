@@ -1,6 +1,9 @@
 #include "widgets/TWindowFrame.h"
 
+#include "widgets/X11Window.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -192,7 +195,7 @@ int TWindowFrame::captionTextRight() const
 QString TWindowFrame::shownCaption() const
 {
     const QRect bar = captionRect();
-    const int left = hasSystemMenu() ? iconRect().right() + 4 : bar.left() + 3;
+    const int left = hasIcon() ? iconRect().right() + 4 : bar.left() + 3;
     const int room = captionTextRight() - left + 1;
     const QFontMetrics metrics(captionFont());
     const QString caption = window()->windowTitle();
@@ -257,7 +260,7 @@ void TWindowFrame::paintEvent(QPaintEvent*)
                          blend(left, right, x, bar.width() - 1));
 
     int textLeft = bar.left() + 3;
-    if (hasSystemMenu()) {
+    if (hasIcon()) {
         // The icon's own 16-pixel drawing, enlarged pixel for pixel on a scaled screen.
         painter.drawImage(iconRect(), window()->windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
         textLeft = iconRect().right() + 4;
@@ -296,7 +299,7 @@ void TWindowFrame::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (hasSystemMenu() && iconRect().contains(at) && event->button() == Qt::LeftButton) {
+    if (hasIcon() && iconRect().contains(at) && event->button() == Qt::LeftButton) {
         popupSystemMenu();
         event->accept();
         return;
@@ -306,25 +309,39 @@ void TWindowFrame::mousePressEvent(QMouseEvent* event)
         return;
     }
     window()->activateWindow();
-    QWindow* handle = window()->windowHandle();
-    // The window manager or compositor moves the window where it can;
-    // elsewhere the frame follows the mouse itself.
-    if (!handle || !handle->startSystemMove()) {
-        m_dragging = true;
-        m_dragOffset = event->globalPosition().toPoint() - window()->pos();
-    }
+    // A drag begins only once the pointer has gone the drag distance with
+    // the button held: a click or a tap, however short, hands the window
+    // manager no move that could outlast the button.
+    m_pressed = true;
+    m_pressAt = event->globalPosition().toPoint();
     event->accept();
 }
 
 void TWindowFrame::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_pressed && !(event->buttons() & Qt::LeftButton))
+        m_pressed = false;
+    if (m_pressed && (at - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_pressed = false;
+        QWindow* handle = window()->windowHandle();
+        // The window manager or compositor moves the window where it can,
+        // counted from the press on X11; elsewhere the frame follows the
+        // mouse itself.
+        if (!handle || !(X11Window::startMove(handle, m_pressAt) || handle->startSystemMove())) {
+            m_dragging = true;
+            m_dragOffset = m_pressAt - window()->pos();
+        }
+    }
     if (m_dragging)
-        window()->move(event->globalPosition().toPoint() - m_dragOffset);
+        window()->move(at - m_dragOffset);
     event->accept();
 }
 
 void TWindowFrame::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
     if (m_dragging && event->button() == Qt::LeftButton) {
         m_dragging = false;
     } else if (event->button() == Qt::RightButton && hasSystemMenu() &&
@@ -350,16 +367,21 @@ QMenu* TWindowFrame::systemMenu() const
     m_menu = new QMenu(self);
     m_menu->setObjectName(QStringLiteral("systemMenu"));
     m_menu->setAccessibleName(QStringLiteral("Системное меню"));
-    m_menu->addAction(QStringLiteral("&Восстановить"))->setEnabled(false);
+    // A dialog frame's menu holds only what a dialog can do: move and close.
+    const bool dialog = m_buttons == TCaptionButtons::DialogClose;
+    if (!dialog)
+        m_menu->addAction(QStringLiteral("&Восстановить"))->setEnabled(false);
     connect(m_menu->addAction(QStringLiteral("&Переместить")), &QAction::triggered, self,
             &TWindowFrame::startKeyboardMove);
-    m_menu->addAction(QStringLiteral("&Размер"))->setEnabled(false);
-    if (m_minimize) {
-        connect(m_menu->addAction(QStringLiteral("&Свернуть")), &QAction::triggered, self,
-                &TWindowFrame::minimizeRequested);
+    if (!dialog) {
+        m_menu->addAction(QStringLiteral("&Размер"))->setEnabled(false);
+        if (m_minimize) {
+            connect(m_menu->addAction(QStringLiteral("&Свернуть")), &QAction::triggered, self,
+                    &TWindowFrame::minimizeRequested);
+        }
+        m_menu->addAction(QStringLiteral("Р&азвернуть"))->setEnabled(false);
+        m_menu->addSeparator();
     }
-    m_menu->addAction(QStringLiteral("Р&азвернуть"))->setEnabled(false);
-    m_menu->addSeparator();
     QAction* close = m_menu->addAction(QStringLiteral("&Закрыть\tAlt+F4"));
     m_menu->setDefaultAction(close);
     connect(close, &QAction::triggered, self, &TWindowFrame::closeRequested);

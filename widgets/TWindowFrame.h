@@ -9,11 +9,13 @@ class QMenu;
 class QAction;
 
 // Which caption buttons a classic frame carries. A frame with buttons also
-// has the window icon and the system menu; one without has neither.
+// has the system menu, and the window icon unless it is a dialog frame; one
+// without has neither.
 enum class TCaptionButtons {
     None,
     Close,
     CloseMinimize, // with a maximise box drawn disabled beside the minimise box
+    DialogClose,   // a dialog frame's close box: no icon, a system menu of Move and Close only
 };
 
 // One box of the caption bar: a classic bevelled 16 × 14 button that looks
@@ -59,6 +61,7 @@ public:
 
     TCaptionButtons buttons() const { return m_buttons; }
     bool hasSystemMenu() const { return m_buttons != TCaptionButtons::None; }
+    bool hasIcon() const { return m_buttons == TCaptionButtons::Close || m_buttons == TCaptionButtons::CloseMinimize; }
     // The caption bar in the frame's (and the window's) coordinates.
     QRect captionRect() const;
     // The caption as drawn, shortened with an ellipsis where it is too long.
@@ -108,6 +111,9 @@ private:
     TCaptionButton* m_minimize = nullptr;
     TCaptionButton* m_maximize = nullptr;
     mutable QMenu* m_menu = nullptr;
+    // A left press on the caption, until it becomes a drag or is released.
+    bool m_pressed = false;
+    QPoint m_pressAt;
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_keyboardMove = false;

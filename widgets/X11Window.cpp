@@ -180,3 +180,29 @@ void X11Window::clearIconicHint(QWindow* window)
     writeCardinals(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
     xcb_flush(c);
 }
+
+bool X11Window::startMove(QWindow* window, QPoint pressed)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!c || !id)
+        return false;
+    const qreal ratio = window->devicePixelRatio();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom(c, "_NET_WM_MOVERESIZE");
+    message.data.data32[0] = uint32_t(qRound(pressed.x() * ratio));
+    message.data.data32[1] = uint32_t(qRound(pressed.y() * ratio));
+    message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
+    message.data.data32[3] = 1; // the left button
+    message.data.data32[4] = 1; // from a normal application
+    // The window manager grabs the pointer for the move: the program lets go of it.
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QWindow;
@@ -30,6 +31,12 @@ void setNoCompositorShadow(QWindow* window);
 // while the toolkit keeps it shown: a modal window stays modal meanwhile.
 void withdraw(QWindow* window);
 void map(QWindow* window);
+
+// Hands a move of the window to the window manager as a press at `pressed`
+// (global, in the toolkit's coordinates) would have started it, so that it
+// counts the move from the press rather than from where the pointer has got
+// to; false where there is no X server.
+bool startMove(QWindow* window, QPoint pressed);
 
 // Marks the window to be mapped normal rather than iconic next time (the
 // initial state of WM_HINTS, which the toolkit leaves iconic after it

@@ -113,6 +113,19 @@ customer=$WIN
 [ "$(window_origin "$customer")" = "$((from_x + 60)) $((from_y + 42))" ] ||
     fail "the page came back at $(window_origin "$customer")"
 
+step "a tap on the caption leaves no move behind"
+set -- $(window_origin "$customer")
+xdotool mousemove $(($1 + 250)) $(($2 + 10)) click 1
+xdotool mousemove $(($1 + 300)) $(($2 + 60))
+sleep 0.3
+[ "$(window_origin "$customer")" = "$1 $2" ] ||
+    fail "after a tap on the caption the page followed the pointer to $(window_origin "$customer")"
+xdotool mousemove $(($1 + 250)) $(($2 + 10)) mousedown 1 mouseup 1
+xdotool mousemove $(($1 + 300)) $(($2 + 60))
+sleep 0.3
+[ "$(window_origin "$customer")" = "$1 $2" ] ||
+    fail "after a zero-length press on the caption the page followed the pointer to $(window_origin "$customer")"
+
 step "the page shows inactive under the abort question, which has no task-bar entry"
 activate "$customer"
 ask_abort customer "$customer" $BTN_CANCEL
