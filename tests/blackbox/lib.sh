@@ -41,10 +41,11 @@ now_ms() {
     date +%s%3N
 }
 
-# x_server_start: a private X server, reachable; sets DISPLAY.
+# x_server_start: a private X server, reachable; sets DISPLAY. Its screen is
+# 1024 × 768 unless BB_SCREEN_SIZE says otherwise.
 x_server_start() {
     rm -f "$BB_TMP/display"
-    Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -dpi 96 4>"$BB_TMP/display" 9>&- 2>"$BB_TMP/xvfb.log" &
+    Xvfb -displayfd 4 -screen 0 "${BB_SCREEN_SIZE:-1024x768}x24" -nolisten tcp -dpi 96 4>"$BB_TMP/display" 9>&- 2>"$BB_TMP/xvfb.log" &
     BB_XVFB=$!
     i=0
     while [ ! -s "$BB_TMP/display" ]; do
