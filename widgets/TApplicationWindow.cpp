@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,6 +49,11 @@ TApplicationWindow::TApplicationWindow()
     setGeometry(QRect(middle, QSize(1, 1)));
     setMask(QRegion(1, 1, 1, 1));
     setIcon(QGuiApplication::windowIcon());
+    // Nothing of it is drawn; with an alpha channel no compositor casts a
+    // shadow for it either.
+    QSurfaceFormat surface = format();
+    surface.setAlphaBufferSize(8);
+    setFormat(surface);
     connect(this, &QWindow::windowStateChanged, this, &TApplicationWindow::followState);
     current = this;
 }

@@ -67,6 +67,11 @@ TPage::TPage(const TPageDescription& description)
     connect(m_frame, &TWindowFrame::minimizeRequested, this, &TPage::minimizeApplication);
     setSizeGripEnabled(false);
     setModal(false);
+    // A window with an alpha channel, which the frame fills opaque
+    // throughout: compositors that shadow only opaque windows (xcompmgr,
+    // metacity's and mutter's) leave it without one.
+    if (X11Window::isAvailable())
+        setAttribute(Qt::WA_TranslucentBackground);
     if (description.icon == TPageIcon::Application)
         setWindowIcon(QGuiApplication::windowIcon());
 }

@@ -66,7 +66,8 @@ x_server_start() {
 }
 
 # The window manager the suite runs under: BB_WINDOW_MANAGER, icewm unless
-# the test says otherwise.
+# the test says otherwise. Metacity and xfwm4 composite only where
+# BB_COMPOSITOR names them.
 BB_WINDOW_MANAGER=${BB_WINDOW_MANAGER:-icewm}
 
 # wm_start: the window manager, up once it owns the screen's WM selection.
@@ -75,13 +76,17 @@ wm_start() {
     icewm) icewm >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
     openbox) openbox --sm-disable >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
     # Its settings in memory, so that it needs no settings daemon.
-    metacity) GSETTINGS_BACKEND=memory metacity --no-composite >"$BB_TMP/wm.log" 2>&1 9>&- & ;;
+    metacity)
+        GSETTINGS_BACKEND=memory metacity $([ "${BB_COMPOSITOR:-}" = metacity ] && echo --composite || echo --no-composite) \
+            >"$BB_TMP/wm.log" 2>&1 9>&- &
+        ;;
     # Its settings come over a session bus of its own, which the program
     # never sees.
     xfwm4)
         set -- $(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 9>&-)
         BB_WM_BUS=$2 BB_WM_BUS_ADDRESS=$1
-        DBUS_SESSION_BUS_ADDRESS=$1 xfwm4 --compositor=off --sm-client-disable >"$BB_TMP/wm.log" 2>&1 9>&- &
+        DBUS_SESSION_BUS_ADDRESS=$1 xfwm4 --compositor=$([ "${BB_COMPOSITOR:-}" = xfwm4 ] && echo on || echo off) \
+            --sm-client-disable >"$BB_TMP/wm.log" 2>&1 9>&- &
         ;;
     *) fail "no window manager \"$BB_WINDOW_MANAGER\"" ;;
     esac

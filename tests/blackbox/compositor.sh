@@ -1,0 +1,111 @@
+#!/bin/sh
+# Under a compositor with shadows on, the program's windows, which draw
+# their whole classic frame themselves, get no shadow and no rounded
+# corners: just outside each frame the screen shows the untouched
+# background. BB_COMPOSITOR names the compositor: picom with the
+# configuration it ships (shadows on), xcompmgr with client-side shadows,
+# or the window manager's own (metacity, xfwm4).
+. "$(dirname "$0")/lib.sh"
+
+step "starting the desktop ($BB_WINDOW_MANAGER, compositor $BB_COMPOSITOR)"
+desktop_start
+# A background that any shadow darkens (the composited root shows black
+# or grey): a window of one colour over the whole screen.
+convert -size 1x1 xc:'#3A6EA5' "$BB_TMP/background.png"
+display -backdrop -background '#3A6EA5' -geometry +0+0 "$BB_TMP/background.png" >/dev/null 2>&1 9>&- &
+BB_BACKDROP=$!
+case $BB_COMPOSITOR in
+picom)
+    # Without a display to follow, vsync would keep it from starting.
+    zcat -f /usr/share/doc/picom/examples/picom.sample.conf | sed "s/^vsync = true/vsync = false/" >"$BB_TMP/picom.conf"
+    picom --config "$BB_TMP/picom.conf" --no-fading-openclose >"$BB_TMP/compositor.log" 2>&1 9>&- &
+    BB_COMPOSITOR_PID=$!
+    ;;
+xcompmgr)
+    xcompmgr -c >"$BB_TMP/compositor.log" 2>&1 9>&- &
+    BB_COMPOSITOR_PID=$!
+    ;;
+metacity | xfwm4) ;;
+*) fail "no compositor \"$BB_COMPOSITOR\"" ;;
+esac
+# picom and xcompmgr are up once their window is; the window managers
+# composite from their start.
+case $BB_COMPOSITOR in
+picom | xcompmgr)
+    i=0
+    until xwininfo -root -children | grep -q "\"$BB_COMPOSITOR\""; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "$BB_COMPOSITOR did not come up: $(cat "$BB_TMP/compositor.log")"
+        sleep 0.05
+    done
+    ;;
+esac
+
+# pixel <x> <y>
+pixel() {
+    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | sed -n '2s/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+
+# band_colours <x> <y> <w> <h>: the colours of that rectangle of the screen.
+band_colours() {
+    import -window root -crop "$3x$4+$1+$2" +repage -depth 8 txt:- | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | sort -u | tr '\n' ' '
+}
+
+# untouched_around <id>: a band 8 pixels wide just outside the window's
+# frame, on each side, shows the background and nothing else.
+untouched_around() {
+    set -- $(frame_origin "$1") $(window_size "$1")
+    x=$1 y=$2 w=$3 h=$4
+    background="$(band_colours $((x - 40)) $((y + h / 2)) 1 1)"
+    for band in "$((x - 8)) $((y - 8)) $((w + 16)) 8" "$((x - 8)) $((y + h)) $((w + 16)) 8" \
+        "$((x - 8)) $((y - 8)) 8 $((h + 16))" "$((x + w)) $((y - 8)) 8 $((h + 16))"; do
+        i=0
+        until [ "$(band_colours $band)" = "$background" ]; do
+            i=$((i + 1))
+            [ $i -gt 20 ] && fail "beside the window ($band) the screen shows $(band_colours $band), not only the background $background"
+            sleep 0.1
+        done
+    done
+}
+
+# shadowed <window name>: the compositor draws a shadow beside that window
+# of another program, so shadows are on.
+shadowed() {
+    i=0
+    until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "no window \"$1\""
+        sleep 0.05
+    done
+    set -- $(frame_origin "$id") $(window_size "$id") $(frame_extents "$id")
+    x=$1 y=$2 w=$(($3 + $5 + $6)) h=$(($4 + $7 + $8))
+    background="$(band_colours $((x + w + 40)) $((y + h / 2)) 1 1)"
+    i=0
+    while [ "$(band_colours $((x + w)) $((y + 8)) 8 $((h - 8)))" = "$background" ]; do
+        i=$((i + 1)); [ $i -gt 40 ] && fail "no shadow beside another program's window: the test would see none"
+        sleep 0.1
+    done
+}
+
+step "another program's window has a shadow"
+i=0
+until xdotool search --onlyvisible --name '^Backdrop$' >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the background did not come up"
+    sleep 0.05
+done
+xmessage -name control -title control -geometry +40+80 "control" >/dev/null 2>&1 9>&- &
+BB_CONTROL=$!
+shadowed control
+
+step "the preparation window"
+program_start "$1"
+wait_page prep 10
+sleep 0.5
+untouched_around "$WIN"
+
+step "the customer page"
+wait_page start 10
+wait_page customer 10
+sleep 0.5
+untouched_around "$WIN"
+kill "$BB_CONTROL" "$BB_BACKDROP" 2>/dev/null
+[ -n "${BB_COMPOSITOR_PID:-}" ] && kill "$BB_COMPOSITOR_PID" 2>/dev/null
+echo "ok"
