@@ -1,5 +1,8 @@
 #include "widgets/TEdit.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <limits>
 
 TEdit::TEdit(QWidget* parent, const QString& name, const QRect& geometry, const QString& text)
@@ -8,4 +11,9 @@ TEdit::TEdit(QWidget* parent, const QString& name, const QRect& geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setMaxLength(std::numeric_limits<int>::max());
+    // Every field is written left to right. Left to the text, an empty
+    // field's caret would ask the input method which way it goes, and Qt's
+    // Wayland input method crashes on a seat without a keyboard.
+    QKeyEvent direction(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &direction);
 }

@@ -84,6 +84,17 @@ BB_CHILD=$!
 # the toolkit adds no title bar of its own.
 wait_view "xdg_toplevel.*'Kerbolt'" 384 145 10
 wait_view "xdg_toplevel.*'Установка Telvaro Brevix 2000'" 602 432 10
+
+step "the customer page, whose field has the focus, on a seat without a keyboard"
+# Headless weston's seat has no keyboard: the page must live without one,
+# its caret's blinking included.
+wait_view "xdg_toplevel.*'Вас приветствует Telvaro Brevix 2000'" 602 432 10
+i=0
+while [ $i -lt 30 ]; do
+    program_running || fail "the program ended on the customer page: $(tail -n 5 "$BB_TMP/app.log")"
+    i=$((i + 1))
+    sleep 0.05
+done
 program_running || fail "the program ended"
 grep -q 'xcb' "$BB_TMP/app.log" && fail "the program tried X: $(cat "$BB_TMP/app.log")"
 echo "ok"
