@@ -328,7 +328,15 @@ void TWindowFrame::mouseMoveEvent(QMouseEvent* event)
         // The window manager or compositor moves the window where it can,
         // counted from the press on X11; elsewhere the frame follows the
         // mouse itself.
-        if (!handle || !(X11Window::startMove(handle, m_pressAt) || handle->startSystemMove())) {
+        if (handle && X11Window::startMove(handle, m_pressAt)) {
+            // The window manager has the pointer now and keeps the button's
+            // release: the window lets go of the press here, or the widget
+            // pressed would go on taking every mouse event after the move.
+            const QPointF inWindow = window()->mapFromGlobal(event->globalPosition());
+            QMouseEvent release(QEvent::MouseButtonRelease, inWindow, inWindow, event->globalPosition(),
+                                Qt::LeftButton, Qt::NoButton, event->modifiers());
+            QCoreApplication::sendEvent(handle, &release);
+        } else if (!handle || !handle->startSystemMove()) {
             m_dragging = true;
             m_dragOffset = m_pressAt - window()->pos();
         }
