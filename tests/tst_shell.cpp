@@ -483,14 +483,16 @@ void TestShell::placementFixed()
         dialog->move(10, 10);
         requestClose(dialog);
     });
+    // The place is the primary monitor's, wherever that lies on the screen.
+    const QPoint place = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(308, 214);
     dialog->ShowModal();
-    QCOMPARE(shownAt, QPoint(308, 214));
+    QCOMPARE(shownAt, place);
     answerModal(dialog, [dialog, &shownAt] {
         shownAt = dialog->pos();
         requestClose(dialog);
     });
     dialog->ShowModal();
-    QCOMPARE(shownAt, QPoint(308, 214));
+    QCOMPARE(shownAt, place);
 }
 
 void TestShell::timedScreensRunByThemselves()
