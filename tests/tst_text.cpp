@@ -445,9 +445,9 @@ void TestText::boldCaptionLettersApart()
     page->hide();
     TWindowFrame* frame = page->frame();
     QVERIFY(frame->captionFont().bold());
-    // The caption between the icon and the boxes.
+    // The caption between the icon (where the frame has one) and the boxes.
     QRect text = frame->captionRect();
-    if (frame->hasSystemMenu())
+    if (frame->hasIcon())
         text.setLeft(text.left() + 19);
     if (const TCaptionButton* box = frame->minimizeButton() ? frame->minimizeButton() : frame->closeButton())
         text.setRight(box->x() - 1);
