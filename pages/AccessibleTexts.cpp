@@ -1,5 +1,6 @@
 #include "pages/AccessibleTexts.h"
 
+#include "pages/ComponentTable.h"
 #include "pages/UInstall5.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TRxPopupMenu.h"
@@ -7,10 +8,12 @@
 #include "widgets/TTreeView.h"
 
 #include <QAction>
+#include <QHash>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -70,15 +73,21 @@ QString installState(const TfmInstall5* page, int image)
 
 void describeComponents(TfmInstall5* page, TTreeView* tree)
 {
-    describeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree](const QTreeWidgetItem* node) {
+    // The component's own description, which the page shows under the
+    // tree for the selected node, is read with the node as the focus moves.
+    auto index = std::make_shared<QHash<const QTreeWidgetItem*, int>>();
+    for (int i = 0; i < page->nodeCount(); ++i)
+        index->insert(page->treeNode(i), i);
+    describeTreeNodes(tree, TTreeView::ImageIndexRole, [page, tree, index](const QTreeWidgetItem* node) {
         // Levels count from 1 at the root, as screen readers say them. A
-        // branch also says whether it is open, so that opening or closing it
-        // is heard where the state change itself does not reach the reader.
+        // branch's being open or closed is the reader's to say, from its state.
         QString text = QStringLiteral("%1, уровень %2")
                            .arg(installState(page, tree->imageIndex(node)))
                            .arg(TfmInstall5::levelOf(node) + 1);
-        if (node->childCount() > 0)
-            text += node->isExpanded() ? QStringLiteral(", развёрнут") : QStringLiteral(", свёрнут");
+        const std::vector<TComponentEntry>& table = componentTable();
+        const int i = index->value(node, -1);
+        if (i >= 0 && i < int(table.size()) && !table[i].description.isEmpty())
+            text += QStringLiteral(". ") + readingText(table[i].description);
         return text;
     });
 }

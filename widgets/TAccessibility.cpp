@@ -11,6 +11,11 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -374,6 +379,28 @@ void announce(QTreeWidget* tree, QTreeWidgetItem* node, QAccessible::Event type)
     }
 }
 
+// Qt 6.4's bridge passes no expanded or collapsed change on. The signal it
+// would send goes out here instead, over the connection the bridge itself
+// holds to the accessibility bus (named "a11y"), so that it comes from the
+// application and in order after the bridge's own signals about the row.
+void sendExpandedChange(QAccessibleInterface* row, bool expanded)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!row || !bus.isConnected())
+        return;
+    const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage signal = QDBusMessage::createSignal(prefix + QString::number(QAccessible::uniqueId(row)),
+                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("StateChanged"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(prefix + QStringLiteral("root"));
+    application.endStructure();
+    signal << QStringLiteral("expanded") << int(expanded) << 0 << QVariant::fromValue(QDBusVariant(0))
+           << QVariant::fromValue(application);
+    bus.send(signal);
+}
+
 } // namespace
 
 void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe)
@@ -394,9 +421,8 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         update(*it);
 
-    // Opening or closing a branch changes its state; screen readers that
-    // hear of state changes say "expanded" or "collapsed", the others hear
-    // the description, which says it too.
+    // Opening or closing a branch changes its state, and the reader says
+    // "expanded" or "collapsed" when it hears of it for the row it holds.
     const auto toggled = [tree, update](QTreeWidgetItem* node) {
         update(node);
         if (QAccessibleInterface* iface = nodeInterface(tree, node)) {
@@ -409,9 +435,11 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
         // The toolkit's bridge makes the rows anew when rows come or go, and
         // a screen reader holds on to the row it was told of: the node is
         // reported as focused again in its new form first, so that the
-        // change of its description reaches the row the reader now holds.
-        if (tree->hasFocus() && tree->currentItem() == node)
+        // change of its state reaches the row the reader now holds.
+        if (tree->hasFocus() && tree->currentItem() == node) {
             announce(tree, node, QAccessible::Focus);
+            sendExpandedChange(nodeInterface(tree, node), node->isExpanded());
+        }
         announce(tree, node, QAccessible::DescriptionChanged);
     };
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, toggled);

@@ -56,6 +56,9 @@ TTreeView::TTreeView(QWidget* parent, const QString& name, const QRect& geometry
     setGeometry(geometry);
     setColumnCount(1);
     setHeaderHidden(true);
+    // The hidden header names its column "1" unless told otherwise, and
+    // screen readers read a row's column header.
+    headerItem()->setText(0, QString());
     // Long texts scroll sideways instead of being cut off.
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
