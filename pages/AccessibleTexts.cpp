@@ -3,6 +3,7 @@
 #include "pages/ComponentTable.h"
 #include "pages/UInstall5.h"
 #include "widgets/TAccessibility.h"
+#include "widgets/TLabel.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TRxPopupMenuAccessible.h"
 #include "widgets/TTreeView.h"
@@ -34,17 +35,22 @@ const AccessibleText Texts[] = {
     {u"fmInstall1", u"", nullptr,
      u"Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. Профессиональный выпуск "
      u"Telvaro Brevix 2000: подготовка к установке"},
-    {u"fmInstall2", u"", nullptr, u"Укажите сведения о себе:"},
+    {u"fmInstall2", u"", nullptr, u"Шаг установки: Сведения о покупателе. Укажите сведения о себе:"},
     {u"fmInstall2", u"edName", u"Имя пользователя", nullptr},
     {u"fmInstall2", u"edIO", u"Инициалы", nullptr},
     {u"fmInstall2", u"edOrg", u"Организация", nullptr},
-    {u"fmInstall3", u"", nullptr, u"Telvaro Brevix 2000: лицензия и поддержка"},
+    {u"fmInstall3", u"", nullptr, u"Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка"},
     {u"fmInstall3", u"lbName", nullptr, u"Имя"},
     {u"fmInstall3", u"lbIO", nullptr, u"Инициалы"},
     {u"fmInstall3", u"lbOrg", nullptr, u"Организация"},
     {u"fmInstall3", u"Memo1", u"Лицензионное соглашение", nullptr},
+    {u"fmInstall4", u"", nullptr,
+     u"Шаг установки: Все готово к установке, Размещение."},
     {u"fmInstall4", u"edPath", u"Установить Brevix 2000 в папку", nullptr},
     {u"fmInstall4", u"ListView1", u"Свободно на локальных жестких дисках", nullptr},
+    {u"fmInstall5", u"", nullptr,
+     u"Шаг установки: Все готово к установке, Выбор компонентов. Размер: выбрано 241 Мбайт, свободно на диске "
+     u"1235 Мбайт."},
     {u"fmInstall5", u"TreeView1", u"Выбор компонентов", nullptr},
     {u"fmInstall5", u"Label1", nullptr, u"Описание"},
     {u"fmInstall", u"", nullptr, u"Идет настройка конфигурации Telvaro Brevix 2000"},
@@ -108,7 +114,12 @@ void describeForAssistiveTechnology(QWidget* widget)
 {
     const QString form = widget->window()->objectName();
     const QString control = widget->isWindow() ? QString() : widget->objectName();
+    // The parts of a control that have no name of their own (a text box's
+    // scroll bars, a view's viewport) are not the window.
+    const bool part = !widget->isWindow() && control.isEmpty();
     for (const AccessibleText& text : Texts) {
+        if (part)
+            break;
         if (form != QStringView(text.form) || control != QStringView(text.control))
             continue;
         if (text.name)
@@ -120,6 +131,9 @@ void describeForAssistiveTechnology(QWidget* widget)
     auto* tree = qobject_cast<TTreeView*>(widget);
     if (page && tree && tree == page->TreeView1)
         describeComponents(page, tree);
+    auto* label = qobject_cast<TLabel*>(widget);
+    if (page && label && label == page->Label1)
+        setShownBy(label, page->TreeView1);
     auto* menu = qobject_cast<TRxPopupMenu*>(widget);
     auto* menuPage = menu ? qobject_cast<TfmInstall5*>(menu->parentWidget()) : nullptr;
     if (menuPage && menu == menuPage->RxPopupMenu1)

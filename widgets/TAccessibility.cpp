@@ -7,6 +7,7 @@
 #include "widgets/TRxPopupMenuAccessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -39,6 +40,20 @@ public:
             return readingText(captionText(static_cast<const TLabel*>(widget())->caption()));
         return readingText(QAccessibleWidget::text(t));
     }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        QObject* control = widget()->property(ShownByProperty).value<QObject*>();
+        if (control && (match & QAccessible::Controller)) {
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control))
+                relations.append({iface, QAccessible::Controller});
+        }
+        return relations;
+    }
+
+    static constexpr const char* ShownByProperty = "brevixShownBy";
 };
 
 // A setup window is a dialog; the question that waits for an answer says
@@ -267,10 +282,12 @@ void filterUpdate(QAccessibleEvent* event)
     if (!reachesUser(event))
         return;
     // A list or tree that gets the focus has it on its current row, and the
-    // row is what is read; the view alone would say only its own name.
+    // row is what is read; the view alone would say only its own name. With
+    // no current row yet it is the first, where the arrow keys begin.
     if (event->type() == QAccessible::Focus && event->child() < 0) {
         if (auto* view = qobject_cast<QTreeWidget*>(event->object())) {
-            if (QAccessibleInterface* row = nodeInterface(view, view->currentItem())) {
+            QTreeWidgetItem* current = view->currentItem() ? view->currentItem() : view->topLevelItem(0);
+            if (QAccessibleInterface* row = nodeInterface(view, current)) {
                 QAccessibleEvent focus(row, QAccessible::Focus);
                 passOn(&focus);
                 return;
@@ -284,7 +301,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 {
     if (className == QLatin1String("QApplication") && object == qApp)
         return new ApplicationAccessible;
-    if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton"))
+    // Every button, the caption boxes of the frame as well.
+    if (className == QLatin1String("QAbstractButton"))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("TLabel"))
         return new LabelAccessible(static_cast<TLabel*>(object));
@@ -311,7 +329,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Polish || !watched->isWidgetType())
+        if (!watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+            holdSelections(static_cast<QWidget*>(watched), event->type() == QEvent::WindowBlocked);
+            return false;
+        }
+        if (event->type() != QEvent::Polish)
             return false;
         if (auto* menu = qobject_cast<TRxPopupMenu*>(watched))
             announceMenu(menu);
@@ -321,6 +345,26 @@ protected:
     }
 
 private:
+    // The rows of a list or tree in a window behind a modal one take no
+    // selection, as the mouse cannot select them: assistive technology
+    // selects a row by its action only where the view allows selecting.
+    static void holdSelections(QWidget* window, bool blocked)
+    {
+        static constexpr const char* HeldMode = "brevixHeldSelectionMode";
+        if (!window->isWindow())
+            return;
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            const QVariant held = view->property(HeldMode);
+            if (blocked && !held.isValid()) {
+                view->setProperty(HeldMode, int(view->selectionMode()));
+                view->setSelectionMode(QAbstractItemView::NoSelection);
+            } else if (!blocked && held.isValid()) {
+                view->setSelectionMode(QAbstractItemView::SelectionMode(held.toInt()));
+                view->setProperty(HeldMode, QVariant());
+            }
+        }
+    }
+
     std::function<void(QWidget*)> m_describe;
 };
 
@@ -466,6 +510,11 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
                                  updateBranch(node);
                          }
                      });
+}
+
+void setShownBy(TLabel* label, QWidget* control)
+{
+    label->setProperty(LabelAccessible::ShownByProperty, QVariant::fromValue<QObject*>(control));
 }
 
 QString readingText(const QString& text)

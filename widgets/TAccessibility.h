@@ -5,6 +5,7 @@
 #include <functional>
 
 class QTreeWidget;
+class TLabel;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -26,6 +27,11 @@ bool assistiveTechnologyListens();
 // after its text) equal to `describe(node)`, now and whenever the data in
 // `role` of a node changes.
 void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
+
+// The label shows what `control` has chosen (a description that follows a
+// tree's selection): it is read as part of that control, not as a text of
+// the window's own that a screen reader reads out with the window.
+void setShownBy(TLabel* label, QWidget* control);
 
 // A text as a screen reader reads it: its lines run on as one.
 QString readingText(const QString& text);

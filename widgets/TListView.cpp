@@ -31,6 +31,24 @@ private:
     TListView* m_view;
 };
 
+// A row of the list. Each cell reads with the caption of its column before
+// its text, so that a screen reader that reads a row cell by cell tells the
+// columns apart ("Доступно: 0 Мбайт", not a bare number).
+class ListViewItem final : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::AccessibleTextRole)
+            return QTreeWidgetItem::data(column, role);
+        const QString text = QTreeWidgetItem::data(column, Qt::DisplayRole).toString();
+        const QTreeWidget* view = treeWidget();
+        const QString caption = view && view->headerItem() ? view->headerItem()->text(column) : QString();
+        return caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
+    }
+};
+
 } // namespace
 
 TListView::TListView(QWidget* parent, const QString& name, const QRect& geometry)
@@ -86,7 +104,7 @@ void TListView::addColumn(const QString& caption, int width)
 QTreeWidgetItem* TListView::addItem(const QString& caption, const QStringList& subItems, const QIcon& image)
 {
     // Built whole before it joins the list, so that adding raises no change.
-    auto* item = new QTreeWidgetItem(QStringList{caption} + subItems);
+    auto* item = new ListViewItem(QStringList{caption} + subItems);
     item->setIcon(0, image);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     for (int column = 0; column < columnCount(); ++column)
