@@ -2,8 +2,10 @@
 
 #include "pages/ComponentTable.h"
 #include "pages/UInstall5.h"
+#include "pages/UInstallation.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TLabel.h"
+#include "widgets/TProgressBar.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TRxPopupMenuAccessible.h"
 #include "widgets/TTreeView.h"
@@ -53,7 +55,6 @@ const AccessibleText Texts[] = {
      u"1235 Мбайт."},
     {u"fmInstall5", u"TreeView1", u"Выбор компонентов", nullptr},
     {u"fmInstall5", u"Label1", nullptr, u"Описание"},
-    {u"fmInstall", u"", nullptr, u"Идет настройка конфигурации Telvaro Brevix 2000"},
     {u"fmInstall", u"ProgressBar1", u"Идет настройка конфигурации Telvaro Brevix 2000", nullptr},
     {u"fmReboot", u"", nullptr,
      u"Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, необходимо "
@@ -98,6 +99,31 @@ void describeComponents(TfmInstall5* page, TTreeView* tree)
     });
 }
 
+// The progress window's headline and the status line it shows below it.
+QString progressDescription(const QString& status)
+{
+    return QStringLiteral("Идет настройка конфигурации Telvaro Brevix 2000. ") + status;
+}
+
+void describeProgress(TfmInstall* page)
+{
+    // Screen readers say a progress bar's value now and then at best, and a
+    // second pass that starts again from the beginning would sound like
+    // progress going back: each quarter of a pass is announced, and so is the
+    // status line that the window shows for the second pass.
+    auto passes = std::make_shared<int>(page->ProgressPasses);
+    QObject::connect(page->ProgressBar1, &QProgressBar::valueChanged, page, [page, passes](int value) {
+        if (page->ProgressPasses != *passes) {
+            *passes = page->ProgressPasses;
+            const QString status = readingText(page->Label1->caption());
+            page->setAccessibleDescription(progressDescription(status));
+            announce(page, status);
+        } else if (value > 0 && value < page->ProgressBar1->maximum() && value % 25 == 0) {
+            announce(page, QStringLiteral("%1 %").arg(value));
+        }
+    });
+}
+
 void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
 {
     menu->setAccessibleName(QStringLiteral("Состояние установки"));
@@ -131,6 +157,11 @@ void describeForAssistiveTechnology(QWidget* widget)
     auto* tree = qobject_cast<TTreeView*>(widget);
     if (page && tree && tree == page->TreeView1)
         describeComponents(page, tree);
+    auto* progress = qobject_cast<TfmInstall*>(widget->window());
+    if (progress && widget == progress)
+        widget->setAccessibleDescription(progressDescription(QStringLiteral("Проверка сценария установки...")));
+    if (progress && widget == progress->ProgressBar1)
+        describeProgress(progress);
     auto* label = qobject_cast<TLabel*>(widget);
     if (page && label && label == page->Label1)
         setShownBy(label, page->TreeView1);

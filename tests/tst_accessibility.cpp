@@ -2,12 +2,14 @@
 
 #include "app/Application.h"
 #include "app/PageRegistry.h"
+#include "pages/ComponentTable.h"
 #include "pages/UEnd.h"
 #include "pages/UExit.h"
 #include "pages/UFreeSpace.h"
 #include "pages/UInstall2.h"
 #include "pages/UInstall4.h"
 #include "pages/UInstall5.h"
+#include "pages/UInstallation.h"
 #include "pages/UOnExit.h"
 #include "pages/UReboot.h"
 #include "pages/Uinstall3.h"
@@ -15,6 +17,7 @@
 #include "widgets/TAccessibility.h"
 #include "widgets/TEdit.h"
 #include "widgets/TLabel.h"
+#include "widgets/TListView.h"
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
@@ -23,6 +26,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -51,22 +57,15 @@ QString installState(int image)
     return {};
 }
 
-enum class Branch { None, Collapsed, Expanded };
-
-QString nodeDescription(int image, int level, Branch branch = Branch::None)
+// What a node reads after its text: its install state, its level counted
+// from 1, and the component's own description as one line.
+QString nodeDescription(int node, int image)
 {
-    QString text = QStringLiteral("%1, уровень %2").arg(installState(image)).arg(level + 1);
-    if (branch == Branch::Collapsed)
-        text += QStringLiteral(", свёрнут");
-    else if (branch == Branch::Expanded)
-        text += QStringLiteral(", развёрнут");
-    return text;
-}
-
-// A node of the tree opened wide.
-Branch openBranch(const QTreeWidgetItem* node)
-{
-    return node->childCount() > 0 ? Branch::Expanded : Branch::None;
+    const int level = expectedLevel(node);
+    return QStringLiteral("%1, уровень %2. %3")
+        .arg(installState(image))
+        .arg(level + 1)
+        .arg(readingText(componentTable().at(node).description));
 }
 
 // What the platform's bridge hears: the recorder is installed before the
@@ -77,6 +76,8 @@ struct HeardEvent {
     bool windowShown = false;
     QString name;
     QString description;
+    QAccessible::Role role = QAccessible::NoRole;
+    QAccessible::Id id = 0; // as the bus knows the object
     QAccessible::State changed; // for a state change
 };
 
@@ -90,6 +91,8 @@ void hear(QAccessibleEvent* event)
     if (iface) {
         e.name = iface->text(QAccessible::Name);
         e.description = iface->text(QAccessible::Description);
+        e.role = iface->role();
+        e.id = QAccessible::uniqueId(iface);
     }
     for (QAccessibleInterface* above = iface; above; above = above->parent()) {
         if (above->object() && above->object()->isWidgetType()) {
@@ -138,6 +141,49 @@ QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+// Listens on the accessibility bus, as a screen reader does, for the
+// expanded-state changes the program sends there.
+class BusListener final : public QObject {
+    Q_OBJECT
+
+public:
+    BusListener()
+        : m_bus(QDBusConnection::connectToBus(address(), QStringLiteral("listener")))
+    {
+        m_listening = m_bus.isConnected() &&
+                      m_bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                    QStringLiteral("StateChanged"), this, SLOT(hear(QDBusMessage)));
+    }
+
+    ~BusListener() override { QDBusConnection::disconnectFromBus(QStringLiteral("listener")); }
+
+    bool isListening() const { return m_listening; }
+    void clear() { m_changes.clear(); }
+    // The object path and the new state of each change heard, oldest first.
+    const QList<std::pair<QString, int>>& expandedChanges() const { return m_changes; }
+
+private slots:
+    void hear(const QDBusMessage& message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() >= 2 && arguments[0].toString() == QLatin1String("expanded"))
+            m_changes.append({message.path(), arguments[1].toInt()});
+    }
+
+private:
+    static QString address()
+    {
+        const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+            QStringLiteral("GetAddress")));
+        return reply.isValid() ? reply.value() : QString();
+    }
+
+    QDBusConnection m_bus;
+    bool m_listening = false;
+    QList<std::pair<QString, int>> m_changes;
+};
 
 // The tree's rows as assistive technology sees them, top to bottom.
 QList<QAccessibleInterface*> treeItems(QAccessibleInterface* tree)
@@ -209,7 +255,14 @@ private slots:
     void keyboardOpensInstallStateMenu_data();
     void keyboardOpensInstallStateMenu();
     void actionsAreClicks();
+    void actionsBehindModalWindowAreRefused_data();
     void actionsBehindModalWindowAreRefused();
+    void volumeCellsReadTheirColumns();
+    void listWithoutCurrentRowReadsItsFirst();
+    void progressIsAnnounced();
+    void partsOfControlsAreNotTheWindow();
+    void descriptionLabelBelongsToTheTree();
+    void menuIsPartOfItsWindow();
     void messageWindowsReadTheirTextOnce_data();
     void messageWindowsReadTheirTextOnce();
     void textsHaveNoLineBreaks();
@@ -278,11 +331,11 @@ void TestAccessibility::pages_data()
     QTest::newRow("fmOnExit") << "Вы действительно хотите прервать установку Brevix?";
     QTest::newRow("fmExit") << "Установка Brevix отменена. Чтобы завершить установку позднее, программу " "установки надо будет запустить еще раз.";
     QTest::newRow("fmInstall1") << "Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. " "Профессиональный выпуск Telvaro Brevix 2000: подготовка к установке";
-    QTest::newRow("fmInstall2") << "Укажите сведения о себе:";
-    QTest::newRow("fmInstall3") << "Telvaro Brevix 2000: лицензия и поддержка";
-    QTest::newRow("fmInstall4") << QString();
-    QTest::newRow("fmInstall5") << QString();
-    QTest::newRow("fmInstall") << "Идет настройка конфигурации Telvaro Brevix 2000";
+    QTest::newRow("fmInstall2") << "Шаг установки: Сведения о покупателе. Укажите сведения о себе:";
+    QTest::newRow("fmInstall3") << "Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка";
+    QTest::newRow("fmInstall4") << "Шаг установки: Все готово к установке, Размещение.";
+    QTest::newRow("fmInstall5") << "Шаг установки: Все готово к установке, Выбор компонентов. Размер: выбрано 241 Мбайт, " "свободно на диске 1235 Мбайт.";
+    QTest::newRow("fmInstall") << "Идет настройка конфигурации Telvaro Brevix 2000. Проверка сценария установки...";
     QTest::newRow("fmReboot") << "Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, " "необходимо перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или " "\"Нет\", чтобы сделать это вручную позже.";
     QTest::newRow("fmEnd") << "Профессиональный выпуск Telvaro Brevix 2000: работа программы установки успешно завершена.";
     QTest::newRow("fmFreeSpace") << "На выделенных томах недостаточно места для установки всех выбранных компонентов.";
@@ -417,7 +470,7 @@ void TestAccessibility::treeNodes()
     QCOMPARE(items[0]->text(QAccessible::Name), page->treeNode(0)->text(0));
     QVERIFY(items[0]->state().expandable);
     QVERIFY(!items[0]->state().expanded);
-    QCOMPARE(items[0]->text(QAccessible::Description), nodeDescription(0, 0, Branch::Collapsed));
+    QCOMPARE(items[0]->text(QAccessible::Description), nodeDescription(0, 0));
 
     // Opened by the keyboard as a user would: select the root, then "+".
     tree->setFocus();
@@ -433,12 +486,11 @@ void TestAccessibility::treeNodes()
     items = treeItems(treeInterface);
     QCOMPARE(items.size(), ComponentCount);
     for (int i = 0; i < items.size(); ++i) {
-        const int level = expectedLevel(i);
         const int image = expectedImage(i);
         const QTreeWidgetItem* node = page->treeNode(i);
         const QString where = QStringLiteral("node %1").arg(i);
         QVERIFY2(items[i]->text(QAccessible::Name) == node->text(0), qPrintable(where));
-        QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(image, level, openBranch(node)),
+        QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(i, image),
                  qPrintable(where));
         QVERIFY2(items[i]->state().expanded == (node->childCount() > 0), qPrintable(where));
         QVERIFY2(items[i]->state().expandable == (node->childCount() > 0), qPrintable(where));
@@ -457,14 +509,14 @@ void TestAccessibility::treeNodeFollowsInstallState()
     page->N9Click();
     QCOMPARE(treeItems(treeInterface).at(2)->text(QAccessible::Description), nodeDescription(2, 2));
     page->N7Click();
-    QCOMPARE(treeItems(treeInterface).at(2)->text(QAccessible::Description), nodeDescription(1, 2));
+    QCOMPARE(treeItems(treeInterface).at(2)->text(QAccessible::Description), nodeDescription(2, 1));
 
     // Everything from the compact disc, from the root down.
     tree->setCurrentItem(page->treeNode(0));
     page->N5Click();
     const QList<QAccessibleInterface*> items = treeItems(treeInterface);
     for (int i = 0; i < items.size(); ++i) {
-        const QString expected = nodeDescription(4, expectedLevel(i), openBranch(page->treeNode(i)));
+        const QString expected = nodeDescription(i, 4);
         QVERIFY2(items[i]->text(QAccessible::Description) == expected, qPrintable(QString::number(i)));
     }
 }
@@ -609,36 +661,41 @@ void TestAccessibility::branchesAnnounceOpeningAndClosing()
     auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
     TTreeView* tree = page->TreeView1;
     const QString root = page->treeNode(0)->text(0);
+    // What goes out on the accessibility bus itself: the bridge of Qt 6.4
+    // drops expanded and collapsed changes, and the program sends them there.
+    BusListener bus;
+    QVERIFY2(bus.isListening(), "no accessibility bus to listen to");
     // The tree takes the focus on its current row, which is what is read.
     heard.clear();
     tree->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
     QCOMPARE(heardOf(QAccessible::Focus).last().name, root);
-    QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(0, 0, Branch::Collapsed));
+    QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(0, 0));
     QTest::keyClick(tree, Qt::Key_Home);
 
-    const struct {
-        Qt::Key key;
-        Branch branch;
-    } steps[] = {{Qt::Key_Plus, Branch::Expanded}, {Qt::Key_Minus, Branch::Collapsed}};
-    for (const auto& step : steps) {
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus}) {
+        const bool expanded = key == Qt::Key_Plus;
         heard.clear();
-        QTest::keyClick(tree, step.key);
-        QCOMPARE(page->treeNode(0)->isExpanded(), step.branch == Branch::Expanded);
+        bus.clear();
+        QTest::keyClick(tree, key);
+        QCOMPARE(page->treeNode(0)->isExpanded(), expanded);
         const QList<HeardEvent> states = heardOf(QAccessible::StateChanged);
         QCOMPARE(states.size(), 1);
         QCOMPARE(states[0].name, root);
         QVERIFY(states[0].changed.expanded);
         QVERIFY(states[0].changed.collapsed);
-        // Bridges that pass no state change on still pass the description.
-        const QList<HeardEvent> descriptions = heardOf(QAccessible::DescriptionChanged);
-        QCOMPARE(descriptions.size(), 1);
-        QCOMPARE(descriptions[0].name, root);
-        QCOMPARE(descriptions[0].description, nodeDescription(0, 0, step.branch));
-        // The node is read again as the focused row, in its new state.
+        // The node is read again as the focused row; the branch state is
+        // the reader's to say, and the description does not say it twice.
         QVERIFY(!heardOf(QAccessible::Focus).isEmpty());
         QCOMPARE(heardOf(QAccessible::Focus).last().name, root);
-        QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(0, 0, step.branch));
+        QCOMPARE(heardOf(QAccessible::Focus).last().description, nodeDescription(0, 0));
+        QVERIFY(heardOf(QAccessible::DescriptionChanged).isEmpty());
+        // On the bus: one change of the expanded state, of the row just
+        // reported as focused, which is the one the reader now holds.
+        const QString path =
+            QStringLiteral("/org/a11y/atspi/accessible/%1").arg(heardOf(QAccessible::Focus).last().id);
+        QTRY_COMPARE(bus.expandedChanges().size(), 1);
+        QCOMPARE(bus.expandedChanges()[0], (std::pair<QString, int>(path, expanded ? 1 : 0)));
     }
 }
 
@@ -684,10 +741,10 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
         QCOMPARE(opened[0].name, QStringLiteral("Состояние установки"));
         QCOMPARE(heardOf(QAccessible::Focus).at(0).name, QStringLiteral("Состояние установки"));
     }
-    // The open menu is focused and has its place among the application's windows.
+    // The open menu is focused and has its place among the parts of its window.
     QAccessibleInterface* menuInterface = accessible(menu);
     QVERIFY(menuInterface->state().focused);
-    QCOMPARE(menuInterface->parent()->role(), QAccessible::Application);
+    QCOMPARE(menuInterface->parent(), accessible(page));
     QVERIFY(menuInterface->parent()->indexOfChild(menuInterface) >= 0);
 
     // Each move of the highlight is heard; the last item is "not available".
@@ -743,19 +800,45 @@ void TestAccessibility::actionsAreClicks()
     QTRY_COMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});
 }
 
+void TestAccessibility::actionsBehindModalWindowAreRefused_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Cancel") << "Отмена";
+    QTest::newRow("close box") << "Закрыть";
+    QTest::newRow("minimise box") << "Свернуть";
+    QTest::newRow("volume row") << "C:";
+}
+
 void TestAccessibility::actionsBehindModalWindowAreRefused()
 {
+    QFETCH(QString, control);
     auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
     TfmFreeSpace* dialog = registry->fmFreeSpace();
-    QStringList windowsAfterPress;
+    QAccessibleInterface* target = nullptr;
+    if (control == QStringLiteral("Отмена")) {
+        target = accessible(destination->btnCancel);
+    } else if (control == QStringLiteral("C:")) {
+        target = accessible(destination->ListView1)->tableInterface()->cellAt(0, 0);
+    } else {
+        for (TCaptionButton* box : destination->findChildren<TCaptionButton*>()) {
+            if (accessible(box)->text(QAccessible::Name) == control)
+                target = accessible(box);
+        }
+    }
+    QVERIFY2(target && target->actionInterface(), qPrintable(control));
+    QVERIFY(!target->actionInterface()->actionNames().isEmpty());
+    const QString path = destination->edPath->text();
+
+    QStringList windowsAfterActions;
     bool dialogStillModal = false;
+    bool rowTaken = false;
     answerModal(dialog, [&] {
-        accessible(destination->btnCancel)
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
+        for (const QString& action : target->actionInterface()->actionNames())
+            target->actionInterface()->doAction(action);
         QTest::qWait(50);
-        windowsAfterPress = visibleWindows();
+        windowsAfterActions = visibleWindows();
         dialogStillModal = QApplication::activeModalWidget() == dialog;
+        rowTaken = destination->ListView1->topLevelItem(0)->isSelected();
         // The dialog's own button is in front and works.
         accessible(dialog->Button1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     });
@@ -763,8 +846,134 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
     QTest::mouseClick(destination->btnNext, Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(dialogStillModal);
-    QCOMPARE(windowsAfterPress, (QStringList{QStringLiteral("fmFreeSpace"), QStringLiteral("fmInstall4")}));
+    QCOMPARE(windowsAfterActions, (QStringList{QStringLiteral("fmFreeSpace"), QStringLiteral("fmInstall4")}));
+    QVERIFY(!rowTaken);
+    QCOMPARE(destination->edPath->text(), path);
+    QVERIFY(!destination->isMinimized());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("fmInstall4")});
+    // Once the dialog is gone the row takes the action again.
+    if (control == QStringLiteral("C:")) {
+        target = accessible(destination->ListView1)->tableInterface()->cellAt(0, 0);
+        target->actionInterface()->doAction(target->actionInterface()->actionNames().first());
+        QVERIFY(destination->ListView1->topLevelItem(0)->isSelected());
+    }
+}
+
+void TestAccessibility::volumeCellsReadTheirColumns()
+{
+    // Each cell of a row says which column it is in: free space and space
+    // needed are both numbers.
+    auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
+    QAccessibleTableInterface* table = accessible(destination->ListView1)->tableInterface();
+    QVERIFY(table);
+    const QStringList rows[] = {
+        {"Том: C:", "Емкость: 12 Гбайт", "Доступно: 1234 Мбайт", "Нужно: 241 Мбайт", "Разница: 993 Мбайт"},
+        {"Том: D:", "Емкость: 512 Мбайт", "Доступно: 0 Мбайт", "Нужно: 241 Мбайт", "Разница: -241 Мбайт"}};
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 5);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 5; ++column)
+            QCOMPARE(table->cellAt(row, column)->text(QAccessible::Name), rows[row][column]);
+    }
+    // The caption as edited in place reads as it now is.
+    destination->ListView1->topLevelItem(0)->setText(0, QStringLiteral("E:"));
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Том: E:"));
+    destination->ListView1->topLevelItem(0)->setText(0, QStringLiteral("C:"));
+}
+
+void TestAccessibility::listWithoutCurrentRowReadsItsFirst()
+{
+    REQUIRE_LISTENER();
+    // The disk-space dialog's list has no focused row; taking the focus, it
+    // reads the row the arrow keys start from, not just its own name.
+    auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
+    TfmFreeSpace* dialog = registry->fmFreeSpace();
+    QList<HeardEvent> focused;
+    answerModal(dialog, [&] {
+        QTRY_VERIFY(QApplication::focusWidget() == static_cast<QWidget*>(dialog->ListView1));
+        QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
+        focused = heardOf(QAccessible::Focus);
+        dialog->Button1->click();
+    });
+    heard.clear();
+    QTest::mouseClick(destination->btnNext, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(!focused.isEmpty());
+    QCOMPARE(focused.last().name, QStringLiteral("Том: C:"));
+    QCOMPARE(focused.last().window, dialog);
+    QCOMPARE(dialog->ListView1->focusedItem(), nullptr);
+}
+
+void TestAccessibility::progressIsAnnounced()
+{
+    REQUIRE_LISTENER();
+    // A screen reader speaks a progress bar's value every ten seconds at
+    // most, so that the second pass sounded like progress going back: the
+    // quarters of each pass and the new status line are announced, each once.
+    auto* progress = static_cast<TfmInstall*>(showPage(QStringLiteral("fmInstall")));
+    QStringList announced;
+    heard.clear();
+    // Its timer stopped, the window runs tick by tick to its end.
+    for (int tick = 0; tick < 200 && progress->isVisible(); ++tick)
+        progress->Timer1Timer();
+    QVERIFY(!progress->isVisible());
+    for (const HeardEvent& e : heardOf(QAccessible::ObjectShow)) {
+        if (e.window == progress && e.role == QAccessible::Notification)
+            announced << e.name;
+    }
+    QCOMPARE(announced, (QStringList{"25 %", "50 %", "75 %", "Установка Telvaro Brevix 2000...", "25 %", "50 %",
+                                     "75 %"}));
+    QCOMPARE(accessible(progress)->text(QAccessible::Description),
+             QStringLiteral("Идет настройка конфигурации Telvaro Brevix 2000. Установка Telvaro Brevix 2000..."));
+}
+
+void TestAccessibility::partsOfControlsAreNotTheWindow()
+{
+    // The licence text's scroll bars are no page: they carry no page text.
+    Page* licence = showPage(QStringLiteral("fmInstall3"));
+    const QString description = accessible(licence)->text(QAccessible::Description);
+    QVERIFY(!description.isEmpty());
+    int parts = 0;
+    for (QWidget* widget : licence->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty())
+            continue;
+        ++parts;
+        QVERIFY2(accessible(widget)->text(QAccessible::Description) != description,
+                 widget->metaObject()->className());
+    }
+    QVERIFY(parts > 0);
+}
+
+void TestAccessibility::descriptionLabelBelongsToTheTree()
+{
+    // The description under the tree follows the tree's selection: it is
+    // read with the node, and a screen reader does not read it out as a
+    // text of the window in place of the page's description.
+    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    const auto relations = accessible(page->Label1)->relations(QAccessible::Controller);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations[0].first->object(), page->TreeView1);
+}
+
+void TestAccessibility::menuIsPartOfItsWindow()
+{
+    // Coming back from the menu to the tree is no new window for a reader.
+    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TRxPopupMenu* menu = page->RxPopupMenu1;
+    menu->popup(page->x() + 300, page->y() + 100);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAccessibleInterface* window = accessible(page);
+    QAccessibleInterface* popup = accessible(menu);
+    QCOMPARE(popup->parent(), window);
+    const int index = window->indexOfChild(popup);
+    QVERIFY(index >= 0);
+    QCOMPARE(window->child(index), popup);
+    QAccessibleInterface* application = accessible(qApp);
+    for (int i = 0; i < application->childCount(); ++i)
+        QVERIFY(application->child(i) != popup);
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(window->indexOfChild(popup), -1);
 }
 
 void TestAccessibility::messageWindowsReadTheirTextOnce_data()

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 namespace {
 
@@ -64,6 +65,24 @@ public:
         : QAccessibleWidget(page, QAccessible::Dialog)
     {}
 
+    // An open popup menu of the window is a part of it, after its controls.
+    int childCount() const override { return QAccessibleWidget::childCount() + int(popups().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        return index < controls ? QAccessibleWidget::child(index) : popups().value(index - controls);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int index = QAccessibleWidget::indexOfChild(child);
+        if (index >= 0)
+            return index;
+        const qsizetype popup = popups().indexOf(const_cast<QAccessibleInterface*>(child));
+        return popup < 0 ? -1 : QAccessibleWidget::childCount() + int(popup);
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -71,6 +90,20 @@ public:
         // A page that is made but not shown is not there for the user.
         state.invisible = !widget()->isVisible();
         return state;
+    }
+
+private:
+    QList<QAccessibleInterface*> popups() const
+    {
+        QList<QAccessibleInterface*> open;
+        for (QWidget* child : widget()->findChildren<QWidget*>()) {
+            if (child->windowType() == Qt::Popup && child->isVisible() &&
+                qobject_cast<TRxPopupMenu*>(child)) {
+                if (QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(child))
+                    open.append(popup);
+            }
+        }
+        return open;
     }
 };
 
@@ -201,6 +234,9 @@ private:
                 windows.append(window);
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
+            // A popup menu of a page is listed with that page.
+            if (qobject_cast<TRxPopupMenu*>(window) && window->parentWidget())
+                continue;
             if (window->windowType() == Qt::Popup && window->isVisible()) {
                 QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(window);
                 if (popup && !windows.contains(popup))
@@ -297,12 +333,31 @@ void filterUpdate(QAccessibleEvent* event)
     passOn(event);
 }
 
+// What a window announces: a widget never shown, which assistive
+// technology knows as a notification carrying the text as its name.
+constexpr const char* AnnouncementName = "brevixAnnouncement";
+
+// The notification stands on its own beside the windows, so that a screen
+// reader does not read the whole window out before each one.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {}
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(AnnouncementName))
+        return new AnnouncementAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("QApplication") && object == qApp)
         return new ApplicationAccessible;
-    // Every button, the caption boxes of the frame as well.
-    if (className == QLatin1String("QAbstractButton"))
+    // Every button, the caption boxes of the frame as well. (The toolkit's
+    // own factory is asked for each class name after this one.)
+    if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton") ||
+        className == QLatin1String("QAbstractButton"))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("TLabel"))
         return new LabelAccessible(static_cast<TLabel*>(object));
@@ -329,6 +384,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (auto* window = qobject_cast<QWindow*>(watched))
+            return holdActivationForPopup(window, event);
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
@@ -345,6 +402,39 @@ protected:
     }
 
 private:
+    // A popup menu takes the keyboard from its window while it is open, and
+    // the window system reports the window as left and activated again; a
+    // screen reader then reads the whole window anew after every menu, which
+    // no desktop does for its own menus. The platform's bridge reports only
+    // what the window system reports (spontaneous events): the window still
+    // gets both events, but as the program's own.
+    static bool holdActivationForPopup(QWindow* window, QEvent* event)
+    {
+        // The window left for a popup that has not yet come back.
+        static QPointer<QWindow> leftForPopup;
+        if (!event->spontaneous())
+            return false;
+        if (event->type() == QEvent::WindowDeactivate) {
+            const QWindow* next = QGuiApplication::focusWindow();
+            if (!next || next == window || next->type() != Qt::Popup || window->type() == Qt::Popup)
+                return false;
+            leftForPopup = window;
+        } else if (event->type() == QEvent::WindowActivate) {
+            if (window != leftForPopup) {
+                // Another window came to the front: that one is news.
+                if (window->type() != Qt::Popup)
+                    leftForPopup = nullptr;
+                return false;
+            }
+            leftForPopup = nullptr;
+        } else {
+            return false;
+        }
+        QEvent own(event->type());
+        QCoreApplication::sendEvent(window, &own);
+        return true;
+    }
+
     // The rows of a list or tree in a window behind a modal one take no
     // selection, as the mouse cannot select them: assistive technology
     // selects a row by its action only where the view allows selecting.
@@ -481,10 +571,12 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
         // reported as focused again in its new form first, so that the
         // change of its state reaches the row the reader now holds.
         if (tree->hasFocus() && tree->currentItem() == node) {
-            announce(tree, node, QAccessible::Focus);
-            sendExpandedChange(nodeInterface(tree, node), node->isExpanded());
+            if (QAccessibleInterface* row = nodeInterface(tree, node)) {
+                QAccessibleEvent focus(row, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+                sendExpandedChange(row, node->isExpanded());
+            }
         }
-        announce(tree, node, QAccessible::DescriptionChanged);
     };
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, toggled);
     QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, toggled);
@@ -510,6 +602,24 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
                                  updateBranch(node);
                          }
                      });
+}
+
+void announce(QWidget* window, const QString& text)
+{
+    if (!assistiveTechnologyListens() || !window || !window->isVisible())
+        return;
+    auto* announcement = window->findChild<QWidget*>(QLatin1String(AnnouncementName), Qt::FindDirectChildrenOnly);
+    if (!announcement) {
+        announcement = new QWidget(window);
+        announcement->setObjectName(QLatin1String(AnnouncementName));
+        announcement->setGeometry(0, 0, 0, 0);
+        announcement->hide();
+    }
+    announcement->setAccessibleName(text);
+    // A notification is read when it is shown; the widget itself stays
+    // hidden, so that it never takes a place on the screen or in the focus chain.
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void setShownBy(TLabel* label, QWidget* control)

@@ -33,6 +33,11 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
 // the window's own that a screen reader reads out with the window.
 void setShownBy(TLabel* label, QWidget* control);
 
+// Tells a screen reader the text at once, as news from the window whatever
+// has the focus there (a status line that changes, progress that rises),
+// as a notification. Nothing while the window is hidden.
+void announce(QWidget* window, const QString& text);
+
 // A text as a screen reader reads it: its lines run on as one.
 QString readingText(const QString& text);
 

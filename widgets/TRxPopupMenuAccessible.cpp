@@ -100,6 +100,16 @@ public:
         : QAccessibleWidget(menu, QAccessible::PopupMenu)
     {}
 
+    // The menu is a part of the window it opens from, so that a screen
+    // reader coming back from it to that window does not read the window
+    // out anew as one just entered.
+    QAccessibleInterface* parent() const override
+    {
+        if (QWidget* owner = menu()->parentWidget())
+            return QAccessible::queryAccessibleInterface(owner->window());
+        return QAccessibleWidget::parent();
+    }
+
     int childCount() const override { return int(menu()->items().size()); }
 
     QAccessibleInterface* child(int index) const override

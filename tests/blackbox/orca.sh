@@ -7,21 +7,37 @@
 # Usage: orca.sh <program> [transcript]   (the transcript: every utterance, kept)
 . "$(dirname "$0")/lib.sh"
 
+# The session's bus, and the accessibility bus it starts, keep their sockets
+# in folders of this session's own: other desktop sessions of the same user
+# (suites running at the same time) must not take the accessibility bus over.
 if [ -z "${BB_SESSION_BUS:-}" ]; then
+    BB_SESSION_DIR=$(mktemp -d)
+    mkdir -p "$BB_SESSION_DIR/cache" "$BB_SESSION_DIR/runtime" && chmod 700 "$BB_SESSION_DIR/runtime"
+    export BB_SESSION_DIR XDG_CACHE_HOME="$BB_SESSION_DIR/cache" XDG_RUNTIME_DIR="$BB_SESSION_DIR/runtime"
     BB_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
 fi
 session_bus=$DBUS_SESSION_BUS_ADDRESS
 
 step "starting the desktop"
 desktop_start
+trap 'desktop_stop; rm -rf "$BB_SESSION_DIR"' EXIT
 export DBUS_SESSION_BUS_ADDRESS="$session_bus"
 
-step "switching the accessibility bus on"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
-    fail "the accessibility bus cannot be switched on"
+# The accessibility bus on, as a screen reader switches it on; Orca switches
+# it off as it ends.
+accessibility_on() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
+        fail "the accessibility bus cannot be switched on"
+    # Started anew after an Orca that ended took it down, it answers a moment later.
+    i=0
+    until address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null) && socket=${address#*unix:path=} && [ -S "${socket%%,*}" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "the accessibility bus did not come up"
+        sleep 0.1
+    done
+}
 
-step "starting Orca"
 # Orca's own speech log, kept by its customisation hook: every utterance as it
 # goes to the speech server, one a line. Key echo is off, so that the log
 # holds what the program makes Orca say; everything else is Orca's default.
@@ -37,23 +53,36 @@ _handler = logging.FileHandler("$speech", encoding="utf-8")
 _handler.setFormatter(logging.Formatter("%(message)s"))
 logging.getLogger("speech").addHandler(_handler)
 PY
-orca -u "$prefs" >"$BB_TMP/orca.out" 2>&1 9>&- &
-BB_ORCA=$!
-i=0
-until grep -q "SPEECH OUTPUT" "$speech"; do
-    i=$((i + 1))
-    if [ $i -gt 300 ] || ! kill -0 "$BB_ORCA" 2>/dev/null; then
-        cat "$BB_TMP/orca.out" >&2
-        fail "Orca did not start speaking"
-    fi
-    sleep 0.1
-done
+orca_start() {
+    accessibility_on
+    : >"$speech"
+    orca -u "$prefs" ${BB_ORCA_DEBUG:+--debug-file "$BB_ORCA_DEBUG.$1"} >"$BB_TMP/orca.out" 2>&1 9>&- &
+    BB_ORCA=$!
+    i=0
+    until grep -q "SPEECH OUTPUT" "$speech"; do
+        i=$((i + 1))
+        if [ $i -gt 300 ] || ! kill -0 "$BB_ORCA" 2>/dev/null; then
+            cat "$BB_TMP/orca.out" >&2
+            fail "Orca did not start speaking"
+        fi
+        sleep 0.1
+    done
+}
+orca_stop() {
+    kill "$BB_ORCA" 2>/dev/null
+    wait "$BB_ORCA" 2>/dev/null
+}
 
-step "walking the setup with Orca"
-status=0
-/usr/bin/python3 "$(dirname "$0")/orca_walk.py" "$1" "$speech" || status=$?
-kill "$BB_ORCA" 2>/dev/null
-wait "$BB_ORCA" 2>/dev/null
-[ -n "${2:-}" ] && sed -n "s/^SPEECH OUTPUT: '\(.*\)'.*/\1/p" "$speech" >"$2"
-[ $status -eq 0 ] || fail "Orca did not say what the windows show"
+# Each walk with an Orca of its own: one that has just seen a program end
+# may take its time over the next one.
+[ -n "${2:-}" ] && : >"$2"
+for walk in ${BB_ORCA_WALKS:-setup abort}; do
+    step "the $walk walk with Orca"
+    orca_start "$walk"
+    status=0
+    /usr/bin/python3 "$(dirname "$0")/orca_walk.py" "$1" "$speech" "$walk" || status=$?
+    orca_stop
+    [ -n "${2:-}" ] && sed -n "s/^SPEECH OUTPUT: '\(.*\)'.*/\1/p" "$speech" >>"$2"
+    [ $status -eq 0 ] || fail "Orca did not say what the windows show"
+done
 echo "ok"

@@ -1,13 +1,13 @@
 """What Orca says while a blind user goes through the setup by the keyboard.
 
-Runs the program twice under the Orca that tests/blackbox/orca.sh started:
-once from launch to the finish window, once through the abort question to
-the abort message. After each key it waits until Orca is quiet and checks
+Runs the program under the Orca that tests/blackbox/orca.sh started: from
+launch to the finish window (setup), or through the abort question to the
+abort message (abort). After each key it waits until Orca is quiet and checks
 what was spoken since: each text the window shows, once and in order, and
 nothing from a window that is not shown. Exits non-zero with the transcript
 on the first thing that is wrong.
 
-Usage: orca_walk.py <program> <Orca's speech log>
+Usage: orca_walk.py <program> <Orca's speech log> setup|abort
 """
 import os
 import re
@@ -17,6 +17,7 @@ import time
 
 PROGRAM = sys.argv[1]
 SPEECH = sys.argv[2]
+WALK = sys.argv[3]
 EXPLORE = os.environ.get("BB_ORCA_EXPLORE") == "1"
 
 # How long Orca must stay silent before what it said counts as complete,
@@ -92,17 +93,36 @@ def heard_text(lines):
 
 
 def key(keys, expect=(), absent=(), once=(), longest=LONGEST):
-    """Presses the keys, waits for Orca to finish, and checks what it said:
-    each text of expect in that order, each of once exactly once, none of absent."""
+    """Presses the keys and listens until Orca has said each text of expect,
+    in that order, and is quiet; then checks that each of once was said
+    exactly once and none of absent at all."""
     read_speech()
+    mark = len(spoken)
     xdo("key", "--delay", "80", *keys.split())
-    heard = settle(longest)
-    text = heard_text(heard)
-    print("   %s -> %s" % (keys, text), flush=True)
-    if EXPLORE:
-        return heard
-    check(text, expect, absent, once, "after %s" % keys)
+    start = last = time.monotonic()
+    while True:
+        now = time.monotonic()
+        if read_speech():
+            last = now
+        heard = heard_text(spoken[mark:])
+        complete = in_order(heard, expect) and (expect or len(spoken) > mark or now - start >= QUIET * 2)
+        if (complete and now - last >= QUIET) or now - start > longest:
+            break
+        time.sleep(0.05)
+    print("   %s -> %s" % (keys, heard), flush=True)
+    if not EXPLORE:
+        check(heard, expect, absent, once, "after %s" % keys)
     return heard
+
+
+def in_order(text, phrases):
+    at = 0
+    for phrase in phrases:
+        found = text.find(phrase, at)
+        if found < 0:
+            return False
+        at = found + len(phrase)
+    return True
 
 
 def check(text, expect=(), absent=(), once=(), when=""):
@@ -157,6 +177,7 @@ def program_end():
         fail("the program says: %s" % errors)
 
 
+PREPARATION = "Kerbolt"
 START = "Установка Telvaro Brevix 2000"
 CUSTOMER = "Вас приветствует Telvaro Brevix 2000"
 LICENCE = "Лицензионное соглашение Telvaro Brevix 2000"
@@ -164,34 +185,134 @@ DESTINATION = "Размещение Telvaro Brevix 2000"
 COMPONENTS = "Telvaro Brevix 2000: выбор компонентов"
 DISK_SPACE = "Недостаточно места на диске"
 PROGRESS = "Установка Telvaro Brevix 2000"
+REBOOT = "Сообщение программы установки"
+FINISH = "Установка Telvaro Brevix 2000"
 QUESTION = "Прерывание установки Telvaro Brevix 2000"
+ABORTED = "Telvaro Brevix 2000: отмена установки"
+WINDOWS = [PREPARATION, START, CUSTOMER, LICENCE, DESTINATION, COMPONENTS, DISK_SPACE, PROGRESS, REBOOT,
+           QUESTION, ABORTED]
 
-# ---------------------------------------------------------------- the whole setup
-step("launch to the customer page")
-launch()
-heard = wait_spoken(CUSTOMER, 20)
-print("   ", heard_text(heard))
 
-step("customer page")
-key("Return")
+def others(*shown):
+    """A window read out is its caption and its role: none but those shown."""
+    return [name + " dialog" for name in WINDOWS if name not in shown]
 
-step("licence page")
-for k in ["Tab", "space", "Return"]:
-    key(k)
 
-step("destination page")
-for k in ["Return", "Return", "Tab", "Tab", "Up", "KP_Enter", "Return"]:
-    key(k)
+def percentages(text):
+    return [int(number) for number in re.findall(r"(\d+) (?:percent|%)", text)]
 
-step("component page")
-for k in ["shift+Tab", "Home", "Right", "Left", "Right", "Down", "Down", "Right", "Down", "KP_Enter", "Left", "Tab"]:
-    key(k)
-key("Return", longest=3)
-heard = wait_spoken("Установка Telvaro Brevix 2000...", 25)
-print("   ", heard_text(heard))
-heard = wait_spoken("Перезагрузка", 15)
-print("   ", heard_text(heard))
-key("Return")
-key("Return")
-program_end()
+
+def walk_setup():
+    """From launch to the finish window."""
+    step("launch to the customer page")
+    launch()
+    heard = heard_text(wait_spoken(CUSTOMER + " dialog", 20))
+    print("   ", heard)
+    check(heard, [PREPARATION + " dialog Идет подготовка к установке...", "Отмена push button",
+                  START + " dialog Мастер поможет установить", "Отмена push button",
+                  CUSTOMER + " dialog Шаг установки: Сведения о покупателе. Укажите сведения о себе:",
+                  "Имя пользователя text"],
+          others(PREPARATION, START, CUSTOMER), ["Шаг установки"], "from launch")
+
+    step("customer page")
+    key("Tab", ["Инициалы text"], others(CUSTOMER))
+    key("Tab", ["Организация text"], others(CUSTOMER))
+    key("Return", [LICENCE + " dialog Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка",
+                   "Лицензионное соглашение read only text"], others(LICENCE), ["Шаг установки"])
+
+    step("licence page")
+    key("Tab", ["Я принимаю условия лицензионного соглашения"], others(LICENCE))
+    key("space", ["selected"], others(LICENCE))
+    key("Return", [DESTINATION + " dialog Шаг установки: Все готово к установке, Размещение.",
+                   "Установить Brevix 2000 в папку text"], others(DESTINATION), ["Шаг установки"])
+
+    step("destination page: the disk-space dialog")
+    columns = ["Емкость: ", "Доступно: ", "Нужно: ", "Разница: "]
+    key("Return", [DISK_SPACE + " dialog На выделенных томах недостаточно места", "Тома tree",
+                   "Том: C:", "Емкость: 12 Гбайт", "Доступно: 1234 Мбайт", "Нужно: 241 Мбайт", "Разница: 993 Мбайт"],
+        others(DISK_SPACE), columns)
+    key("Return", [DESTINATION + " dialog"], others(DESTINATION))
+
+    step("destination page: the volumes")
+    key("Tab", ["Обзор... push button"], others(DESTINATION))
+    key("Tab", ["Свободно на локальных жестких дисках tree", "Том: D:", "Емкость: 512 Мбайт", "Доступно: 0 Мбайт",
+                "Нужно: 241 Мбайт", "Разница: -241 Мбайт"], others(DESTINATION), columns)
+    key("Up", ["Том: C:", "Емкость: 12 Гбайт", "Доступно: 1234 Мбайт", "Нужно: 241 Мбайт", "Разница: 993 Мбайт"],
+        others(DESTINATION), columns)
+    key("Return", [COMPONENTS + " dialog Шаг установки: Все готово к установке, Выбор компонентов. "
+                   "Размер: выбрано 241 Мбайт, свободно на диске 1235 Мбайт.", "Установить push button"],
+        others(COMPONENTS), ["Шаг установки"])
+
+    step("component page: branches open and close")
+    # The branch state is Orca's word, from the row's state, and only that.
+    twice = ["свёрнут", "развёрнут"]
+    key("shift+Tab", ["Выбор компонентов tree", "Telvaro Brevix 2000 collapsed",
+                      "Запускать с моего компьютера, уровень 1. Пакет офисных приложений Telvaro Brevix 2000"],
+        others(COMPONENTS) + twice, ["collapsed"])
+    key("Right", ["expanded"], others(COMPONENTS) + twice + ["collapsed"], ["expanded"])
+    key("Left", ["collapsed"], others(COMPONENTS) + twice + ["expanded"], ["collapsed"])
+    key("Right", ["expanded"], others(COMPONENTS) + twice + ["collapsed"], ["expanded"])
+
+    step("component page: each component's description on moving")
+    key("Down", ["Brevix Текст collapsed", "Запускать с моего компьютера, уровень 2. Текстовый редактор"],
+        others(COMPONENTS) + twice)
+    key("Down", ["Brevix Таблицы collapsed", "Программа электронных таблиц"], others(COMPONENTS) + twice)
+    key("Right", ["expanded"], others(COMPONENTS) + twice, ["expanded"])
+    key("Down", ["Справка по Brevix Таблицы", "Запускать с моего компьютера, уровень 3. Справочная система"],
+        others(COMPONENTS) + twice)
+    # Where Am I names the row and its place, and no column of the hidden header.
+    key("KP_Enter", ["Справка по Brevix Таблицы", "row 4 of 14"], others(COMPONENTS) + ["| 1."])
+
+    step("component page: the install-state menu")
+    back = others() + ["Шаг установки"]
+    key("Menu", ["Состояние установки popup menu"], others())
+    key("Escape", ["Справка по Brevix Таблицы"], back)
+    key("Menu", ["Состояние установки popup menu"], others())
+    for item in ["Запускать с моего компьютера", "Запускать всё с моего компьютера", "Запускать с компакт-диска",
+                 "Запускать всё с компакт-диска", "Устанавливать при первом вызове", "Компонент недоступен"]:
+        key("Down", [item], others())
+    key("Return", ["Справка по Brevix Таблицы", "Компонент недоступен, уровень 3. Справочная система"], back)
+    key("Left", ["Brevix Таблицы expanded"], others(COMPONENTS) + twice)
+
+    step("progress window")
+    key("Tab", ["Установить push button"], others(COMPONENTS))
+    heard = key("Return", [PROGRESS + " dialog Идет настройка конфигурации Telvaro Brevix 2000. "
+                           "Проверка сценария установки...", "Отмена push button"], others(PROGRESS), longest=3)
+    heard = heard + " | " + heard_text(wait_spoken(REBOOT + " dialog", 30))
+    print("   ", heard)
+    status = "notification Установка Telvaro Brevix 2000..."
+    check(heard, ["25 %", "50 %", "75 %", status, "25 %", "50 %", "75 %",
+                  REBOOT + " dialog Прежде чем продолжить установку", "Да push button"],
+          others(PROGRESS, REBOOT), [status, "Проверка сценария установки..."], "during the installation")
+    first, second = heard.split(status)
+    for part, name in [(first, "first"), (second, "second")]:
+        values = percentages(part)
+        if values != sorted(set(values)):
+            fail("the progress of the %s pass does not rise: %s" % (name, values))
+
+    step("restart question and finish window")
+    key("Return", [FINISH + " dialog Профессиональный выпуск Telvaro Brevix 2000: работа программы установки "
+                   "успешно завершена.", "OK push button"], others(FINISH))
+    xdo("key", "Return")
+    program_end()
+
+
+def walk_abort():
+    """Through the abort question to the abort message."""
+    step("abort path: launch to the customer page")
+    launch()
+    wait_spoken(CUSTOMER + " dialog", 20)
+    settle()
+
+    step("abort path: the close keystroke asks")
+    key("alt+F4", [QUESTION + " dialog Вы действительно хотите прервать установку Brevix?", "Нет push button"],
+        others(QUESTION))
+    key("Tab", ["Да push button"], others(QUESTION))
+    key("Return", [ABORTED + " dialog Установка Brevix отменена. Чтобы завершить установку позднее, программу "
+                   "установки надо будет запустить еще раз.", "OK push button"], others(ABORTED))
+    xdo("key", "Return")
+    program_end()
+
+
+{"setup": walk_setup, "abort": walk_abort}[WALK]()
 print("ok")
