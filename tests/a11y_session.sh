@@ -4,10 +4,16 @@
 # accessibility bus is switched on, as a screen reader switches it on.
 # Usage: a11y_session.sh <suite> [arguments...]
 set -eu
+# The session bus, and the accessibility bus it starts, keep their sockets in
+# this session's own folders: sessions of the same user running at the same
+# time would otherwise share one accessibility bus.
 if [ -z "${A11Y_SESSION:-}" ]; then
+    tmp=$(mktemp -d)
+    mkdir -p "$tmp/cache" "$tmp/runtime" && chmod 700 "$tmp/runtime"
+    export A11Y_SESSION_DIR="$tmp" XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/runtime"
     A11Y_SESSION=1 exec dbus-run-session -- sh "$0" "$@"
 fi
-tmp=$(mktemp -d)
+tmp=$A11Y_SESSION_DIR
 cleanup() {
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null

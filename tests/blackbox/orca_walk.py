@@ -252,6 +252,9 @@ def walk_setup():
     key("Right", ["expanded"], others(COMPONENTS) + twice + ["collapsed"], ["expanded"])
     key("Left", ["collapsed"], others(COMPONENTS) + twice + ["expanded"], ["collapsed"])
     key("Right", ["expanded"], others(COMPONENTS) + twice + ["collapsed"], ["expanded"])
+    # The main keyboard's + and - as well; the keypad's are Orca's own.
+    key("minus", ["collapsed"], others(COMPONENTS) + twice + ["expanded"], ["collapsed"])
+    key("plus", ["expanded"], others(COMPONENTS) + twice + ["collapsed"], ["expanded"])
 
     step("component page: each component's description on moving")
     key("Down", ["Brevix Текст collapsed", "Запускать с моего компьютера, уровень 2. Текстовый редактор"],

@@ -265,8 +265,12 @@ key("Home")
 mark = len(events)
 key("Right")
 opened = wait_for(lambda: heard_since(mark, lambda h: h.type.startswith("focus:")
-                                      and h.description.endswith("развёрнут")), 5,
+                                      and safe(lambda: h.source.getState().contains(pyatspi.STATE_EXPANDED),
+                                               False)), 5,
                   "the opened root being read as the focused row")
+wait_for(lambda: heard_since(mark, lambda h: h.type == "object:state-changed:expanded" and h.detail1 == 1
+                             and h.source == opened[-1].source), 5,
+         "the opened root's expanded state reaching the bus")
 print("   heard:", opened[0])
 
 step("component page: the install-state menu by the context-menu key")
