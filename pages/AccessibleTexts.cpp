@@ -2,8 +2,10 @@
 
 #include "pages/ComponentTable.h"
 #include "pages/UInstall5.h"
+#include "pages/Uinstall3.h"
 #include "pages/UInstallation.h"
 #include "widgets/TAccessibility.h"
+#include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TProgressBar.h"
 #include "widgets/TRxPopupMenu.h"
@@ -162,6 +164,13 @@ void describeForAssistiveTechnology(QWidget* widget)
         widget->setAccessibleDescription(progressDescription(QStringLiteral("Проверка сценария установки...")));
     if (progress && widget == progress->ProgressBar1)
         describeProgress(progress);
+    auto* licence = qobject_cast<TfmInstall3*>(widget->window());
+    if (licence && widget == licence->Image1) {
+        // The summary rows' labels, as the page picture paints them.
+        setPaintedLabel(licence->lbName, licence->Image1, QStringLiteral("Имя"), QRect(196, 69, 120, 13));
+        setPaintedLabel(licence->lbIO, licence->Image1, QStringLiteral("Инициалы"), QRect(196, 85, 120, 13));
+        setPaintedLabel(licence->lbOrg, licence->Image1, QStringLiteral("Организация"), QRect(196, 100, 120, 13));
+    }
     auto* label = qobject_cast<TLabel*>(widget);
     if (page && label && label == page->Label1)
         setShownBy(label, page->TreeView1);

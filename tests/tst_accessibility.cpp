@@ -16,6 +16,7 @@
 #include "pages/Uprepear1.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TEdit.h"
+#include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TListView.h"
 #include "widgets/TPage.h"
@@ -260,6 +261,7 @@ private slots:
     void volumeCellsReadTheirColumns();
     void listWithoutCurrentRowReadsItsFirst();
     void progressIsAnnounced();
+    void summaryRowsHaveTheirPaintedLabels();
     void partsOfControlsAreNotTheWindow();
     void descriptionLabelBelongsToTheTree();
     void menuIsPartOfItsWindow();
@@ -925,6 +927,36 @@ void TestAccessibility::progressIsAnnounced()
                                      "75 %"}));
     QCOMPARE(accessible(progress)->text(QAccessible::Description),
              QStringLiteral("Идет настройка конфигурации Telvaro Brevix 2000. Установка Telvaro Brevix 2000..."));
+}
+
+void TestAccessibility::summaryRowsHaveTheirPaintedLabels()
+{
+    // The row labels are painted in the picture: they are parts of it, each
+    // the label of the live label that shows its value.
+    auto* licence = static_cast<TfmInstall3*>(showPage(QStringLiteral("fmInstall3")));
+    QAccessibleInterface* picture = accessible(licence->Image1);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    const std::pair<QString, TLabel*> rows[] = {{QStringLiteral("Имя"), licence->lbName},
+                                                {QStringLiteral("Инициалы"), licence->lbIO},
+                                                {QStringLiteral("Организация"), licence->lbOrg}};
+    QCOMPARE(picture->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* painted = picture->child(i);
+        QCOMPARE(painted->role(), QAccessible::StaticText);
+        QCOMPARE(painted->text(QAccessible::Name), rows[i].first);
+        QCOMPARE(painted->parent(), picture);
+        QCOMPARE(picture->indexOfChild(painted), i);
+        // On the value's line, to its left.
+        const QRect value = accessible(rows[i].second)->rect();
+        QVERIFY(painted->rect().right() < value.left());
+        QVERIFY(painted->rect().top() <= value.center().y() && value.center().y() <= painted->rect().bottom() + 4);
+        const auto labelled = painted->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled[0].first->object(), rows[i].second);
+        const auto label = accessible(rows[i].second)->relations(QAccessible::Label);
+        QCOMPARE(label.size(), 1);
+        QCOMPARE(label[0].first, painted);
+    }
 }
 
 void TestAccessibility::partsOfControlsAreNotTheWindow()

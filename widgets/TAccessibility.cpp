@@ -18,6 +18,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,98 @@
 #include <QWindow>
 
 namespace {
+
+// A text painted in a picture that labels a live label (setPaintedLabel).
+// It has no object of its own: the picture lists it among its parts.
+class PaintedLabelAccessible final : public QAccessibleInterface {
+public:
+    PaintedLabelAccessible(TImage* picture, TLabel* value, const QString& text, const QRect& place)
+        : m_picture(picture)
+        , m_value(value)
+        , m_text(text)
+        , m_place(place)
+    {}
+
+    bool isValid() const override { return m_picture && m_value; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_picture ? m_picture->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        if (!m_value || !(match & QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(m_value), QAccessible::Labelled}};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_picture); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return m_picture ? QRect(m_picture->mapToGlobal(m_place.topLeft()), m_place.size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_picture || !m_picture->isVisible();
+        return state;
+    }
+
+    TLabel* value() const { return m_value; }
+
+private:
+    QPointer<TImage> m_picture;
+    QPointer<TLabel> m_value;
+    QString m_text;
+    QRect m_place;
+};
+
+// The painted labels of each picture, as the accessibility cache knows them.
+QHash<const TImage*, QList<QAccessible::Id>>& paintedLabels()
+{
+    static QHash<const TImage*, QList<QAccessible::Id>> labels;
+    return labels;
+}
+
+QAccessibleInterface* paintedLabelOf(const TLabel* value)
+{
+    for (const QList<QAccessible::Id>& ids : std::as_const(paintedLabels())) {
+        for (QAccessible::Id id : ids) {
+            auto* label = static_cast<PaintedLabelAccessible*>(QAccessible::accessibleInterface(id));
+            if (label && label->value() == value)
+                return label;
+        }
+    }
+    return nullptr;
+}
+
+// A picture is a graphic; the texts painted in it that label a live label
+// are its parts.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(TImage* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {}
+
+    int childCount() const override { return int(labels().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessible::Id> ids = labels();
+        return index >= 0 && index < ids.size() ? QAccessible::accessibleInterface(ids[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(labels().indexOf(QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child))));
+    }
+
+private:
+    QList<QAccessible::Id> labels() const { return paintedLabels().value(static_cast<TImage*>(widget())); }
+};
 
 // A label reads as static text: its caption as drawn.
 class LabelAccessible final : public QAccessibleWidget {
@@ -46,6 +139,10 @@ public:
     relations(QAccessible::Relation match) const override
     {
         auto relations = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label) {
+            if (QAccessibleInterface* painted = paintedLabelOf(static_cast<const TLabel*>(widget())))
+                relations.append({painted, QAccessible::Label});
+        }
         QObject* control = widget()->property(ShownByProperty).value<QObject*>();
         if (control && (match & QAccessible::Controller)) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control))
@@ -366,7 +463,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     if (className == QLatin1String("TRxPopupMenu"))
         return accessibleMenu(static_cast<TRxPopupMenu*>(object));
     if (className == QLatin1String("TImage"))
-        return new QAccessibleWidget(static_cast<TImage*>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<TImage*>(object));
     return nullptr;
 }
 
@@ -620,6 +717,18 @@ void announce(QWidget* window, const QString& text)
     // hidden, so that it never takes a place on the screen or in the focus chain.
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void setPaintedLabel(TLabel* value, TImage* picture, const QString& text, const QRect& place)
+{
+    QList<QAccessible::Id>& ids = paintedLabels()[picture];
+    if (ids.isEmpty()) {
+        QObject::connect(picture, &QObject::destroyed, [picture] {
+            for (QAccessible::Id id : paintedLabels().take(picture))
+                QAccessible::deleteAccessibleInterface(id);
+        });
+    }
+    ids.append(QAccessible::registerAccessibleInterface(new PaintedLabelAccessible(picture, value, text, place)));
 }
 
 void setShownBy(TLabel* label, QWidget* control)

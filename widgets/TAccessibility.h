@@ -5,6 +5,8 @@
 #include <functional>
 
 class QTreeWidget;
+class QRect;
+class TImage;
 class TLabel;
 class QTreeWidgetItem;
 class QWidget;
@@ -32,6 +34,12 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
 // tree's selection): it is read as part of that control, not as a text of
 // the window's own that a screen reader reads out with the window.
 void setShownBy(TLabel* label, QWidget* control);
+
+// A text painted in a picture as the label of a live label that shows its
+// value (a summary row's "Имя" before the name): a static text at its place
+// in the picture, `place` in the picture's coordinates, that labels `value`,
+// so that a screen reader reviewing the window reads the row as it shows.
+void setPaintedLabel(TLabel* value, TImage* picture, const QString& text, const QRect& place);
 
 // Tells a screen reader the text at once, as news from the window whatever
 // has the focus there (a status line that changes, progress that rises),

@@ -217,8 +217,18 @@ def walk_setup():
     step("customer page")
     key("Tab", ["Инициалы text"], others(CUSTOMER))
     key("Tab", ["Организация text"], others(CUSTOMER))
+    xdo("type", "--delay", "60", "Vektor")
+    settle()
     key("Return", [LICENCE + " dialog Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка",
                    "Лицензионное соглашение read only text"], others(LICENCE), ["Шаг установки"])
+
+    step("licence page: the summary rows in flat review")
+    # Orca's review of the window line by line, upwards from the licence text.
+    heard = key("KP_Subtract", ["Entering flat review"], others())
+    for _ in range(3):
+        heard += " | " + key("KP_7", [], others())
+    check(heard, ["Организация", "Vektor", "Инициалы", "Имя"], [], [], "reviewing the summary")
+    key("KP_Subtract", ["Leaving flat review"], others())
 
     step("licence page")
     key("Tab", ["Я принимаю условия лицензионного соглашения"], others(LICENCE))
