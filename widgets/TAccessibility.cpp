@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QWindow>
 
 namespace {
 
@@ -481,8 +480,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (auto* window = qobject_cast<QWindow*>(watched))
-            return holdActivationForPopup(window, event);
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
@@ -499,39 +496,6 @@ protected:
     }
 
 private:
-    // A popup menu takes the keyboard from its window while it is open, and
-    // the window system reports the window as left and activated again; a
-    // screen reader then reads the whole window anew after every menu, which
-    // no desktop does for its own menus. The platform's bridge reports only
-    // what the window system reports (spontaneous events): the window still
-    // gets both events, but as the program's own.
-    static bool holdActivationForPopup(QWindow* window, QEvent* event)
-    {
-        // The window left for a popup that has not yet come back.
-        static QPointer<QWindow> leftForPopup;
-        if (!event->spontaneous())
-            return false;
-        if (event->type() == QEvent::WindowDeactivate) {
-            const QWindow* next = QGuiApplication::focusWindow();
-            if (!next || next == window || next->type() != Qt::Popup || window->type() == Qt::Popup)
-                return false;
-            leftForPopup = window;
-        } else if (event->type() == QEvent::WindowActivate) {
-            if (window != leftForPopup) {
-                // Another window came to the front: that one is news.
-                if (window->type() != Qt::Popup)
-                    leftForPopup = nullptr;
-                return false;
-            }
-            leftForPopup = nullptr;
-        } else {
-            return false;
-        }
-        QEvent own(event->type());
-        QCoreApplication::sendEvent(window, &own);
-        return true;
-    }
-
     // The rows of a list or tree in a window behind a modal one take no
     // selection, as the mouse cannot select them: assistive technology
     // selects a row by its action only where the view allows selecting.
