@@ -48,8 +48,7 @@ const AccessibleText Texts[] = {
     {u"fmInstall3", u"lbIO", nullptr, u"Инициалы"},
     {u"fmInstall3", u"lbOrg", nullptr, u"Организация"},
     {u"fmInstall3", u"Memo1", u"Лицензионное соглашение", nullptr},
-    {u"fmInstall4", u"", nullptr,
-     u"Шаг установки: Все готово к установке, Размещение."},
+    {u"fmInstall4", u"", nullptr, u"Шаг установки: Все готово к установке, Размещение."},
     {u"fmInstall4", u"edPath", u"Установить Brevix 2000 в папку", nullptr},
     {u"fmInstall4", u"ListView1", u"Свободно на локальных жестких дисках", nullptr},
     {u"fmInstall5", u"", nullptr,
@@ -146,9 +145,7 @@ void describeForAssistiveTechnology(QWidget* widget)
     // scroll bars, a view's viewport) are not the window.
     const bool part = !widget->isWindow() && control.isEmpty();
     for (const AccessibleText& text : Texts) {
-        if (part)
-            break;
-        if (form != QStringView(text.form) || control != QStringView(text.control))
+        if (part || form != QStringView(text.form) || control != QStringView(text.control))
             continue;
         if (text.name)
             widget->setAccessibleName(QString::fromUtf16(text.name));
