@@ -58,7 +58,7 @@ x_server_start() {
     done
     BB_DISPLAY_NUMBER=$(head -n1 "$BB_TMP/display")
     export DISPLAY=":$BB_DISPLAY_NUMBER"
-    if ! xdpyinfo >/dev/null 2>&1; then
+    if ! xdpyinfo >/dev/null 2>&1 || ! cyrillic_keys; then
         echo "X server on $DISPLAY unreachable, starting another" >&2
         kill "$BB_XVFB" 2>/dev/null; wait "$BB_XVFB" 2>/dev/null
         return 1
@@ -110,6 +110,7 @@ wm_start() {
 # xdotool looks for, so that it types Russian text from the keymap. Otherwise
 # it remaps a spare key for every letter and restores it at once, and a
 # program that reads the new keymap late (a loaded machine) sees no letter.
+# Fails where the server cannot be reached, which then is started again.
 cyrillic_keys() {
     set -- $(xmodmap -pke | awk '$2 > 8 && (NF <= 3 || $4 ~ /^XF86/) { print $2 }')
     [ $# -ge 33 ] || fail "only $# spare keys for the 33 Cyrillic letters"
@@ -117,7 +118,7 @@ cyrillic_keys() {
         if [ "$lower" -eq $((0x451)) ]; then upper=$((0x401)); else upper=$((lower - 0x20)); fi
         printf 'keycode %s = U%04X U%04X\n' "$1" "$lower" "$upper"
         shift
-    done | xmodmap - || fail "could not set the keyboard map"
+    done | xmodmap -
 }
 
 desktop_start() {
@@ -141,7 +142,6 @@ desktop_start() {
     until x_server_start; do
         attempt=$((attempt + 1)); [ $attempt -ge 3 ] && fail "Xvfb did not start"
     done
-    cyrillic_keys
     attempt=0
     until wm_start; do
         attempt=$((attempt + 1)); [ $attempt -ge 3 ] && fail "the window manager did not start"
