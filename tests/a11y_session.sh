@@ -42,4 +42,7 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.05
 done
 unset QT_QPA_PLATFORM
+# Tells the suite that the bus is on, so that a bridge that does not come up
+# fails it rather than skips its checks; the program itself never reads it.
+export BREVIX_A11Y_SESSION=1
 "$@"

@@ -78,7 +78,7 @@ struct HeardEvent {
     QString name;
     QString description;
     QAccessible::Role role = QAccessible::NoRole;
-    QAccessible::Id id = 0; // as the bus knows the object
+    QAccessible::Id id = 0;     // as the bus knows the object
     QAccessible::State changed; // for a state change
 };
 
@@ -116,9 +116,21 @@ bool listening()
     return QAccessible::isActive();
 }
 
+// Whether the session was set up with its accessibility bus switched on
+// (tests/a11y_session.sh says so), so that the bridge must be up. The
+// program itself never reads this.
+bool bridgeExpected()
+{
+    return qEnvironmentVariableIsSet("BREVIX_A11Y_SESSION");
+}
+
 #define REQUIRE_LISTENER()                                                                                   \
-    if (!listening())                                                                                        \
-        QSKIP("no accessibility bridge listens here; tst_accessibility_bus runs this");
+    do {                                                                                                     \
+        if (!listening() && bridgeExpected())                                                                \
+            QFAIL("the session has its accessibility bus on, but no bridge listens");                        \
+        if (!listening())                                                                                    \
+            QSKIP("no accessibility bridge listens here; tst_accessibility_bus runs this");                  \
+    } while (false)
 
 // The events heard of one type, oldest first.
 QList<HeardEvent> heardOf(QAccessible::Event type)
@@ -175,9 +187,9 @@ private slots:
 private:
     static QString address()
     {
-        const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress")));
+        const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
         return reply.isValid() ? reply.value() : QString();
     }
 
@@ -270,10 +282,6 @@ private slots:
     void textsHaveNoLineBreaks();
 
 private:
-    // Shows the page as the program would and holds its timers, so that no
-    // page moves on by itself during a test.
-    Page* showPage(const QString& formName);
-
     std::unique_ptr<PageRegistry> registry;
 };
 
@@ -290,17 +298,6 @@ void TestAccessibility::cleanup()
 {
     registry.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
-}
-
-Page* TestAccessibility::showPage(const QString& formName)
-{
-    Page* page = registry->page(formName);
-    page->Show();
-    for (QTimer* timer : page->findChildren<QTimer*>())
-        timer->stop();
-    if (!QTest::qWaitForWindowExposed(page))
-        qWarning("%s was not exposed", qPrintable(formName));
-    return page;
 }
 
 void TestAccessibility::captionText_data()
@@ -348,7 +345,8 @@ void TestAccessibility::pages()
 {
     QFETCH(QString, description);
 
-    Page* page = showPage(QString::fromLatin1(QTest::currentDataTag()));
+    Page* page = registry->page(QString::fromLatin1(QTest::currentDataTag()));
+    BREVIX_CHECKED(showPage(page));
     QAccessibleInterface* window = accessible(page);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Dialog);
@@ -365,7 +363,7 @@ void TestAccessibility::everyControlIsNamed()
 {
     int controls = 0;
     for (TPage* page : registry->pages()) {
-        showPage(page->objectName());
+        BREVIX_CHECKED(showPage(page));
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             if (!isPageControl(widget, page) || !widget->isVisibleTo(page))
                 continue;
@@ -422,7 +420,9 @@ void TestAccessibility::controlNames()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
 
-    Page* page = showPage(form);
+    Page* page = registry->page(form);
+
+    BREVIX_CHECKED(showPage(page));
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* iface = accessible(widget);
@@ -436,7 +436,8 @@ void TestAccessibility::controlNames()
 
 void TestAccessibility::summaryLabelsReadTheirValue()
 {
-    auto* customer = static_cast<TfmInstall2*>(showPage(QStringLiteral("fmInstall2")));
+    TfmInstall2* customer = registry->fmInstall2();
+    BREVIX_CHECKED(showPage(customer));
     customer->edName->setText(QStringLiteral("Петров && Сын"));
     customer->edOrg->setText(QStringLiteral("Вектор"));
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
@@ -461,7 +462,8 @@ void TestAccessibility::summaryLabelsReadTheirValue()
 
 void TestAccessibility::treeNodes()
 {
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     TTreeView* tree = page->TreeView1;
     QAccessibleInterface* treeInterface = accessible(tree);
     QCOMPARE(treeInterface->role(), QAccessible::Tree);
@@ -492,8 +494,7 @@ void TestAccessibility::treeNodes()
         const QTreeWidgetItem* node = page->treeNode(i);
         const QString where = QStringLiteral("node %1").arg(i);
         QVERIFY2(items[i]->text(QAccessible::Name) == node->text(0), qPrintable(where));
-        QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(i, image),
-                 qPrintable(where));
+        QVERIFY2(items[i]->text(QAccessible::Description) == nodeDescription(i, image), qPrintable(where));
         QVERIFY2(items[i]->state().expanded == (node->childCount() > 0), qPrintable(where));
         QVERIFY2(items[i]->state().expandable == (node->childCount() > 0), qPrintable(where));
     }
@@ -501,7 +502,8 @@ void TestAccessibility::treeNodes()
 
 void TestAccessibility::treeNodeFollowsInstallState()
 {
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     TTreeView* tree = page->TreeView1;
     expandBranches(page);
     QAccessibleInterface* treeInterface = accessible(tree);
@@ -525,7 +527,8 @@ void TestAccessibility::treeNodeFollowsInstallState()
 
 void TestAccessibility::installStateMenu()
 {
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     expandBranches(page);
     page->TreeView1->setCurrentItem(page->treeNode(2));
     TRxPopupMenu* menu = page->RxPopupMenu1;
@@ -570,7 +573,8 @@ void TestAccessibility::installStateMenu()
 
 void TestAccessibility::abortQuestionIsAnnouncedAsDialog()
 {
-    Page* page = showPage(QStringLiteral("fmInstall2"));
+    Page* page = registry->page(QStringLiteral("fmInstall2"));
+    BREVIX_CHECKED(showPage(page));
     TfmOnExit* question = registry->fmOnExit();
 
     // What assistive technology finds while the question waits for an answer:
@@ -581,7 +585,7 @@ void TestAccessibility::abortQuestionIsAnnouncedAsDialog()
     QAccessible::State state;
     QString name;
     QString description;
-    answerModal(question, [&] {
+    const ModalAnswer answering = answerModal(question, [&] {
         // The question is modal as soon as it shows; the platform makes it
         // the active window a little later, and a loaded machine shows the gap.
         // Not reaching that is seen below, as the wrong active window.
@@ -644,7 +648,8 @@ void TestAccessibility::startUpSpeaksOnlyOfShownWindows()
 
 void TestAccessibility::hiddenPagesAreNotListed()
 {
-    Page* shown = showPage(QStringLiteral("fmInstall2"));
+    Page* shown = registry->page(QStringLiteral("fmInstall2"));
+    BREVIX_CHECKED(showPage(shown));
     QAccessibleInterface* application = accessible(qApp);
     QList<QObject*> windows;
     for (int i = 0; i < application->childCount(); ++i) {
@@ -660,7 +665,8 @@ void TestAccessibility::hiddenPagesAreNotListed()
 void TestAccessibility::branchesAnnounceOpeningAndClosing()
 {
     REQUIRE_LISTENER();
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     TTreeView* tree = page->TreeView1;
     const QString root = page->treeNode(0)->text(0);
     // What goes out on the accessibility bus itself: the bridge of Qt 6.4
@@ -716,7 +722,9 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+
+    BREVIX_CHECKED(showPage(page));
     TTreeView* tree = page->TreeView1;
     TRxPopupMenu* menu = page->RxPopupMenu1;
     tree->setFocus();
@@ -785,7 +793,8 @@ void TestAccessibility::keyboardOpensInstallStateMenu()
 void TestAccessibility::actionsAreClicks()
 {
     // Toggling the accept choice is choosing it: Next comes on.
-    auto* licence = static_cast<TfmInstall3*>(showPage(QStringLiteral("fmInstall3")));
+    TfmInstall3* licence = registry->fmInstall3();
+    BREVIX_CHECKED(showPage(licence));
     QVERIFY(!licence->btnNext->isEnabled());
     QAccessibleActionInterface* accept = accessible(licence->RadioButton1)->actionInterface();
     QVERIFY(accept);
@@ -814,7 +823,8 @@ void TestAccessibility::actionsBehindModalWindowAreRefused_data()
 void TestAccessibility::actionsBehindModalWindowAreRefused()
 {
     QFETCH(QString, control);
-    auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
+    TfmInstall4* destination = registry->fmInstall4();
+    BREVIX_CHECKED(showPage(destination));
     TfmFreeSpace* dialog = registry->fmFreeSpace();
     QAccessibleInterface* target = nullptr;
     if (control == QStringLiteral("Отмена")) {
@@ -834,7 +844,7 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
     QStringList windowsAfterActions;
     bool dialogStillModal = false;
     bool rowTaken = false;
-    answerModal(dialog, [&] {
+    const ModalAnswer answering = answerModal(dialog, [&] {
         for (const QString& action : target->actionInterface()->actionNames())
             target->actionInterface()->doAction(action);
         QTest::qWait(50);
@@ -865,7 +875,8 @@ void TestAccessibility::volumeCellsReadTheirColumns()
 {
     // Each cell of a row says which column it is in: free space and space
     // needed are both numbers.
-    auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
+    TfmInstall4* destination = registry->fmInstall4();
+    BREVIX_CHECKED(showPage(destination));
     QAccessibleTableInterface* table = accessible(destination->ListView1)->tableInterface();
     QVERIFY(table);
     const QStringList rows[] = {
@@ -888,10 +899,11 @@ void TestAccessibility::listWithoutCurrentRowReadsItsFirst()
     REQUIRE_LISTENER();
     // The disk-space dialog's list has no focused row; taking the focus, it
     // reads the row the arrow keys start from, not just its own name.
-    auto* destination = static_cast<TfmInstall4*>(showPage(QStringLiteral("fmInstall4")));
+    TfmInstall4* destination = registry->fmInstall4();
+    BREVIX_CHECKED(showPage(destination));
     TfmFreeSpace* dialog = registry->fmFreeSpace();
     QList<HeardEvent> focused;
-    answerModal(dialog, [&] {
+    const ModalAnswer answering = answerModal(dialog, [&] {
         QTRY_VERIFY(QApplication::focusWidget() == static_cast<QWidget*>(dialog->ListView1));
         QTRY_VERIFY(!heardOf(QAccessible::Focus).isEmpty());
         focused = heardOf(QAccessible::Focus);
@@ -912,7 +924,8 @@ void TestAccessibility::progressIsAnnounced()
     // A screen reader speaks a progress bar's value every ten seconds at
     // most, so that the second pass sounded like progress going back: the
     // quarters of each pass and the new status line are announced, each once.
-    auto* progress = static_cast<TfmInstall*>(showPage(QStringLiteral("fmInstall")));
+    TfmInstall* progress = registry->fmInstall();
+    BREVIX_CHECKED(showPage(progress));
     QStringList announced;
     heard.clear();
     // Its timer stopped, the window runs tick by tick to its end.
@@ -923,17 +936,19 @@ void TestAccessibility::progressIsAnnounced()
         if (e.window == progress && e.role == QAccessible::Notification)
             announced << e.name;
     }
-    QCOMPARE(announced, (QStringList{"25 %", "50 %", "75 %", "Установка Telvaro Brevix 2000...", "25 %", "50 %",
-                                     "75 %"}));
-    QCOMPARE(accessible(progress)->text(QAccessible::Description),
-             QStringLiteral("Идет настройка конфигурации Telvaro Brevix 2000. Установка Telvaro Brevix 2000..."));
+    QCOMPARE(announced, (QStringList{"25 %", "50 %", "75 %", "Установка Telvaro Brevix 2000...", "25 %",
+                                     "50 %", "75 %"}));
+    QCOMPARE(
+        accessible(progress)->text(QAccessible::Description),
+        QStringLiteral("Идет настройка конфигурации Telvaro Brevix 2000. Установка Telvaro Brevix 2000..."));
 }
 
 void TestAccessibility::summaryRowsHaveTheirPaintedLabels()
 {
     // The row labels are painted in the picture: they are parts of it, each
     // the label of the live label that shows its value.
-    auto* licence = static_cast<TfmInstall3*>(showPage(QStringLiteral("fmInstall3")));
+    TfmInstall3* licence = registry->fmInstall3();
+    BREVIX_CHECKED(showPage(licence));
     QAccessibleInterface* picture = accessible(licence->Image1);
     QCOMPARE(picture->role(), QAccessible::Graphic);
     const std::pair<QString, TLabel*> rows[] = {{QStringLiteral("Имя"), licence->lbName},
@@ -949,7 +964,8 @@ void TestAccessibility::summaryRowsHaveTheirPaintedLabels()
         // On the value's line, to its left.
         const QRect value = accessible(rows[i].second)->rect();
         QVERIFY(painted->rect().right() < value.left());
-        QVERIFY(painted->rect().top() <= value.center().y() && value.center().y() <= painted->rect().bottom() + 4);
+        QVERIFY(painted->rect().top() <= value.center().y() &&
+                value.center().y() <= painted->rect().bottom() + 4);
         const auto labelled = painted->relations(QAccessible::Labelled);
         QCOMPARE(labelled.size(), 1);
         QCOMPARE(labelled[0].first->object(), rows[i].second);
@@ -962,7 +978,8 @@ void TestAccessibility::summaryRowsHaveTheirPaintedLabels()
 void TestAccessibility::partsOfControlsAreNotTheWindow()
 {
     // The licence text's scroll bars are no page: they carry no page text.
-    Page* licence = showPage(QStringLiteral("fmInstall3"));
+    Page* licence = registry->page(QStringLiteral("fmInstall3"));
+    BREVIX_CHECKED(showPage(licence));
     const QString description = accessible(licence)->text(QAccessible::Description);
     QVERIFY(!description.isEmpty());
     int parts = 0;
@@ -981,7 +998,8 @@ void TestAccessibility::descriptionLabelBelongsToTheTree()
     // The description under the tree follows the tree's selection: it is
     // read with the node, and a screen reader does not read it out as a
     // text of the window in place of the page's description.
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     const auto relations = accessible(page->Label1)->relations(QAccessible::Controller);
     QCOMPARE(relations.size(), 1);
     QCOMPARE(relations[0].first->object(), page->TreeView1);
@@ -990,7 +1008,8 @@ void TestAccessibility::descriptionLabelBelongsToTheTree()
 void TestAccessibility::menuIsPartOfItsWindow()
 {
     // Coming back from the menu to the tree is no new window for a reader.
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     TRxPopupMenu* menu = page->RxPopupMenu1;
     menu->popup(page->x() + 300, page->y() + 100);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -1026,7 +1045,8 @@ void TestAccessibility::messageWindowsReadTheirTextOnce()
     QFETCH(QString, button);
 
     heard.clear();
-    Page* page = showPage(form);
+    Page* page = registry->page(form);
+    BREVIX_CHECKED(showPage(page));
     QVERIFY(QTest::qWaitForWindowActive(page));
     // The focus lands on the window's button, which is read out.
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == page);
@@ -1053,7 +1073,8 @@ void TestAccessibility::textsHaveNoLineBreaks()
 {
     // Every component's description is read as sentences, and so is every
     // popup's name.
-    auto* page = static_cast<TfmInstall5*>(showPage(QStringLiteral("fmInstall5")));
+    TfmInstall5* page = registry->fmInstall5();
+    BREVIX_CHECKED(showPage(page));
     QAccessibleInterface* label = accessible(page->Label1);
     int broken = 0;
     for (int i = 0; i < page->nodeCount(); ++i) {

@@ -178,6 +178,11 @@ QImage readByQt(const QByteArray& file)
 // Painted counterparts of live controls.
 enum class Painted { Sunken, ThinSunken, Button, DefaultButton, Radio };
 
+// What a page picture must hold at (1, 1): black where the picture has a dark
+// edge; silver on the component page, whose menu icons take their transparent
+// colour from there; or whatever the picture draws.
+enum class Corner { Unchecked, Black, Silver };
+
 // A large wizard page's frame, in page coordinates.
 constexpr int StripBottom = 4;
 constexpr int BandBottom = 67;
@@ -186,6 +191,7 @@ constexpr int BodyLeft = 170;
 } // namespace
 
 Q_DECLARE_METATYPE(Painted)
+Q_DECLARE_METATYPE(Corner)
 
 class TestBitmaps final : public QObject {
     Q_OBJECT
@@ -245,20 +251,20 @@ void TestBitmaps::pagePicture_data()
     QTest::addColumn<QRect>("control");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("sample");
-    QTest::addColumn<bool>("blackCorner");
+    QTest::addColumn<Corner>("corner");
 
-    QTest::newRow("fmPrepear1") << "fmPrepear1" << "Image1" << QRect(5, 15, 41, 49) << QSize(44, 41) << QPoint(1, 1) << false;
-    QTest::newRow("fmOnExit") << "fmOnExit" << "Image1" << QRect(13, 9, 329, 41) << QSize(324, 34) << QPoint(1, 1) << false;
-    QTest::newRow("fmExit") << "fmExit" << "Image1" << QRect(12, 10, 309, 79) << QSize(298, 69) << QPoint(1, 1) << false;
-    QTest::newRow("fmInstall1") << "fmInstall1" << "imgInstall1" << QRect(0, 0, 593, 377) << QSize(599, 376) << QPoint(287, 258) << false;
-    QTest::newRow("fmInstall2") << "fmInstall2" << "imgInstall2" << QRect(-1, 0, 595, 377) << QSize(601, 374) << QPoint(386, 182) << true;
-    QTest::newRow("fmInstall3") << "fmInstall3" << "Image1" << QRect(0, 0, 593, 374) << QSize(599, 374) << QPoint(172, 11) << true;
-    QTest::newRow("fmInstall4") << "fmInstall4" << "Image1" << QRect(0, 0, 593, 377) << QSize(600, 375) << QPoint(175, 11) << true;
-    QTest::newRow("fmInstall5") << "fmInstall5" << "Image1" << QRect(-2, -1, 595, 377) << QSize(602, 410) << QPoint(174, 15) << false;
-    QTest::newRow("fmInstall") << "fmInstall" << "Image1" << QRect(0, 0, 369, 121) << QSize(371, 121) << QPoint(1, 1) << false;
-    QTest::newRow("fmReboot") << "fmReboot" << "Image1" << QRect(0, -2, 393, 177) << QSize(400, 181) << QPoint(1, 1) << false;
-    QTest::newRow("fmEnd") << "fmEnd" << "Image1" << QRect(0, 0, 305, 97) << QSize(301, 94) << QPoint(1, 1) << false;
-    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << "Image1" << QRect(0, 0, 425, 249) << QSize(429, 253) << QPoint(1, 1) << false;
+    QTest::newRow("fmPrepear1") << "fmPrepear1" << "Image1" << QRect(5, 15, 41, 49) << QSize(44, 41) << QPoint(1, 1) << Corner::Unchecked;
+    QTest::newRow("fmOnExit") << "fmOnExit" << "Image1" << QRect(13, 9, 329, 41) << QSize(324, 34) << QPoint(1, 1) << Corner::Unchecked;
+    QTest::newRow("fmExit") << "fmExit" << "Image1" << QRect(12, 10, 309, 79) << QSize(298, 69) << QPoint(1, 1) << Corner::Unchecked;
+    QTest::newRow("fmInstall1") << "fmInstall1" << "imgInstall1" << QRect(0, 0, 593, 377) << QSize(599, 376) << QPoint(287, 258) << Corner::Unchecked;
+    QTest::newRow("fmInstall2") << "fmInstall2" << "imgInstall2" << QRect(-1, 0, 595, 377) << QSize(601, 374) << QPoint(386, 182) << Corner::Black;
+    QTest::newRow("fmInstall3") << "fmInstall3" << "Image1" << QRect(0, 0, 593, 374) << QSize(599, 374) << QPoint(172, 11) << Corner::Black;
+    QTest::newRow("fmInstall4") << "fmInstall4" << "Image1" << QRect(0, 0, 593, 377) << QSize(600, 375) << QPoint(175, 11) << Corner::Black;
+    QTest::newRow("fmInstall5") << "fmInstall5" << "Image1" << QRect(-2, -1, 595, 377) << QSize(602, 410) << QPoint(174, 15) << Corner::Silver;
+    QTest::newRow("fmInstall") << "fmInstall" << "Image1" << QRect(0, 0, 369, 121) << QSize(371, 121) << QPoint(1, 1) << Corner::Unchecked;
+    QTest::newRow("fmReboot") << "fmReboot" << "Image1" << QRect(0, -2, 393, 177) << QSize(400, 181) << QPoint(1, 1) << Corner::Unchecked;
+    QTest::newRow("fmEnd") << "fmEnd" << "Image1" << QRect(0, 0, 305, 97) << QSize(301, 94) << QPoint(1, 1) << Corner::Unchecked;
+    QTest::newRow("fmFreeSpace") << "fmFreeSpace" << "Image1" << QRect(0, 0, 425, 249) << QSize(429, 253) << QPoint(1, 1) << Corner::Unchecked;
     // clang-format on
 }
 
@@ -269,7 +275,7 @@ void TestBitmaps::pagePicture()
     QFETCH(QRect, control);
     QFETCH(QSize, size);
     QFETCH(QPoint, sample);
-    QFETCH(bool, blackCorner);
+    QFETCH(Corner, corner);
 
     const QString resource = QStringLiteral(":/pictures/%1.bmp").arg(form);
     const BmpHeader header = readBmpHeader(resource);
@@ -282,11 +288,16 @@ void TestBitmaps::pagePicture()
     const QImage image(resource);
     QCOMPARE(image.size(), size);
     QCOMPARE(rgbAt(image, sample), Silver);
-    if (blackCorner)
+    switch (corner) {
+    case Corner::Unchecked:
+        break;
+    case Corner::Black:
         QCOMPARE(rgbAt(image, QPoint(1, 1)), Black);
-    // The component page's menu icons take their transparent colour from there.
-    if (form == QLatin1String("fmInstall5"))
+        break;
+    case Corner::Silver:
         QCOMPARE(rgbAt(image, QPoint(1, 1)), Silver);
+        break;
+    }
 
     // The page shows this very bitmap in its picture control.
     Page* page = m_pages->page(form);

@@ -108,11 +108,10 @@ private slots:
     void cancelAsks();
 
 private:
-    void showPage();
     QPoint nodePoint(int index, int dx);
     void moveAndClick(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton);
     QList<int> images() const;
-    void answer(bool yes);
+    ModalAnswer answer(Answer how);
 
     std::unique_ptr<PageRegistry> pages;
     TfmInstall5* page = nullptr;
@@ -129,12 +128,6 @@ void TestComponents::cleanup()
     page = nullptr;
     pages.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
-}
-
-void TestComponents::showPage()
-{
-    page->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
 }
 
 // A point on the row of node `index`, `dx` pixels right of its level's indent.
@@ -167,12 +160,10 @@ QList<int> TestComponents::images() const
     return result;
 }
 
-void TestComponents::answer(bool yes)
+ModalAnswer TestComponents::answer(Answer how)
 {
     TfmOnExit* question = pages->fmOnExit();
-    answerModal(question, [question, yes] {
-        QTest::mouseClick(yes ? question->Button2 : question->Button1, Qt::LeftButton);
-    });
+    return answerModal(question, [question, how] { answerQuestion(question, how); });
 }
 
 void TestComponents::dataShape()
@@ -286,7 +277,7 @@ void TestComponents::controls()
     QFETCH(QRect, geometry);
     QFETCH(bool, shown);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     const QList<QWidget*> found = page->findChildren<QWidget*>(name);
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first()->geometry(), geometry);
@@ -301,7 +292,7 @@ void TestComponents::tabOrder()
     QCOMPARE(page->btnHelp->text(), QStringLiteral("&Справка"));
     QCOMPARE(page->btnCancel->text(), QStringLiteral("Отмена"));
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     QCOMPARE(QApplication::focusWidget(), page->btnNext);
     QStringList order;
     QWidget* widget = page->btnNext;
@@ -377,7 +368,7 @@ void TestComponents::treeSetUp()
 
 void TestComponents::firstShow()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     for (int i = 0; i < NodeTotal; ++i)
         QVERIFY(!page->treeNode(i)->isExpanded());
     QTreeWidgetItem* root = page->treeNode(0);
@@ -409,7 +400,7 @@ void TestComponents::selectingShowsDescription()
     QFETCH(int, node);
     QFETCH(int, described);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     // A click on the text selects the node and does not open the menu.
     moveAndClick(nodePoint(node, 36 + 33 + 20));
     QCOMPARE(page->TreeView1->currentItem(), page->treeNode(node));
@@ -435,7 +426,7 @@ void TestComponents::plusSignSelects()
 {
     QFETCH(int, node);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     // Make the node visible without selecting anything.
     QTreeWidgetItem* item = page->treeNode(node);
     for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
@@ -460,7 +451,7 @@ void TestComponents::plusSignSelects()
 
 void TestComponents::collapsingAParentSelectsIt()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     moveAndClick(nodePoint(0, 18));
     moveAndClick(nodePoint(1, 18));
     moveAndClick(nodePoint(2, 36 + 40));
@@ -474,7 +465,7 @@ void TestComponents::collapsingAParentSelectsIt()
 
 void TestComponents::keyboardChangesDescription()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     page->TreeView1->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), page->TreeView1);
     // Focus arriving by the keyboard selects the first node.
@@ -506,7 +497,7 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
     QFETCH(int, start);
     QFETCH(bool, startExpanded);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     QTreeWidgetItem* first = page->treeNode(start);
     for (QTreeWidgetItem* parent = first->parent(); parent; parent = parent->parent())
         parent->setExpanded(true);
@@ -554,7 +545,7 @@ void TestComponents::keypadStarSelectsEachNodeItExpands()
 
 void TestComponents::noInPlaceEditing()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     const QPoint text = nodePoint(0, 36 + 33 + 20);
     moveAndClick(text);
     QWidget* viewport = page->TreeView1->viewport();
@@ -627,7 +618,7 @@ void TestComponents::commands()
     for (int i = node; i >= 0 && i <= lastChanged; ++i)
         expected[i] = image;
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     QCOMPARE(images(), initialImages());
     if (node >= 0) {
         page->TreeView1->setCurrentItem(page->treeNode(node));
@@ -672,7 +663,7 @@ void TestComponents::menuOpening()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, opens);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     const QPoint at = nodePoint(node, dx);
     moveAndClick(at, button);
     QCOMPARE(page->LastMouseX, at.x());
@@ -695,7 +686,7 @@ void TestComponents::menuOpening()
 
 void TestComponents::menuOpensAtScreenPoint()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     page->move(31, 47);
     const QPoint at = nodePoint(0, 40);
     moveAndClick(at);
@@ -725,7 +716,7 @@ void TestComponents::menuAtScreenEdgesKeepsClearOfPointer()
 {
     QFETCH(Qt::Alignment, where);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     const QRect screen = page->screen()->geometry();
     QWidget* viewport = page->TreeView1->viewport();
     const QPoint icon = nodePoint(0, 52);
@@ -794,7 +785,7 @@ void TestComponents::menuOpensOnIconWhenScrolledSideways()
     QFETCH(int, dx);
     QFETCH(bool, opens);
 
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     page->TreeView1->expandAll();
     QCoreApplication::processEvents();
     QScrollBar* sideways = page->TreeView1->horizontalScrollBar();
@@ -815,7 +806,7 @@ void TestComponents::menuOpensOnIconWhenScrolledSideways()
 
 void TestComponents::selectionKeysNeverOpenMenu()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     // The mouse rests on the icon column of level 1 while the keys move the selection there.
     QTest::mouseMove(page->TreeView1->viewport(), nodePoint(0, 36 + 36 + 10));
     page->TreeView1->setFocus(Qt::TabFocusReason);
@@ -832,7 +823,7 @@ void TestComponents::selectionKeysNeverOpenMenu()
 
 void TestComponents::unsetSelectionUsesRootLevel()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     // Empty space below the only row: no node is selected, the root's column counts.
     const QPoint below(40, page->TreeView1->viewport()->height() - 10);
     QCOMPARE(page->TreeView1->itemAt(below), nullptr);
@@ -853,7 +844,7 @@ void TestComponents::unsetSelectionUsesRootLevel()
 
 void TestComponents::menuChoiceChangesNode()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     moveAndClick(nodePoint(0, 18));
     const QPoint icon = nodePoint(1, 50);
     moveAndClick(icon);
@@ -1032,7 +1023,7 @@ void TestComponents::drawSeparators()
 
 void TestComponents::backAndForthKeepsEverything()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     moveAndClick(nodePoint(0, 18));
     moveAndClick(nodePoint(15, 18));
     moveAndClick(nodePoint(17, 50));
@@ -1047,7 +1038,7 @@ void TestComponents::backAndForthKeepsEverything()
     QTest::mouseClick(page->btnBack, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
     pages->fmInstall4()->Hide();
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     QCOMPARE(images(), changed);
     QVERIFY(page->treeNode(0)->isExpanded());
     QVERIFY(page->treeNode(15)->isExpanded());
@@ -1060,7 +1051,7 @@ void TestComponents::backAndForthKeepsEverything()
 
 void TestComponents::installShowsProgress()
 {
-    BREVIX_CHECKED(showPage());
+    BREVIX_CHECKED(showPage(page));
     QTest::mouseClick(page->btnNext, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall"});
     pages->fmInstall()->Hide();
@@ -1069,24 +1060,24 @@ void TestComponents::installShowsProgress()
 void TestComponents::cancelAsks_data()
 {
     QTest::addColumn<bool>("closeBox");
-    QTest::addColumn<bool>("yes");
+    QTest::addColumn<Answer>("how");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("Cancel, No") << false << false << QStringList{"fmInstall5"};
-    QTest::newRow("Cancel, Yes") << false << true << QStringList{"fmExit"};
-    QTest::newRow("close box, No") << true << false << QStringList{"fmInstall5"};
-    QTest::newRow("close box, Yes") << true << true << QStringList{"fmExit"};
+    QTest::newRow("Cancel, No") << false << Answer::No << QStringList{"fmInstall5"};
+    QTest::newRow("Cancel, Yes") << false << Answer::Yes << QStringList{"fmExit"};
+    QTest::newRow("close box, No") << true << Answer::No << QStringList{"fmInstall5"};
+    QTest::newRow("close box, Yes") << true << Answer::Yes << QStringList{"fmExit"};
 }
 
 void TestComponents::cancelAsks()
 {
     QFETCH(bool, closeBox);
-    QFETCH(bool, yes);
+    QFETCH(Answer, how);
     QFETCH(QStringList, after);
 
-    BREVIX_CHECKED(showPage());
-    answer(yes);
+    BREVIX_CHECKED(showPage(page));
+    const ModalAnswer answering = answer(how);
     if (closeBox)
-        QCOMPARE(requestClose(page), yes);
+        QCOMPARE(requestClose(page), how == Answer::Yes);
     else
         QTest::mouseClick(page->btnCancel, Qt::LeftButton);
     QCOMPARE(visibleWindows(), after);

@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -35,7 +36,13 @@ QColor pixel(const QImage& image, int x, int y)
     return image.pixelColor(x, y);
 }
 
+// The modal windows a page asks for.
+enum class Modal { AbortQuestion, DiskSpaceDialog };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Modal)
+Q_DECLARE_METATYPE(std::optional<Answer>)
 
 class TestFrame final : public QObject {
     Q_OBJECT
@@ -72,8 +79,6 @@ private slots:
     void captionButtonsAreAccessible();
 
 private:
-    Page* showPage(Page* page);
-
     std::unique_ptr<PageRegistry> pages;
 };
 
@@ -92,19 +97,10 @@ void TestFrame::cleanup()
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-Page* TestFrame::showPage(Page* page)
-{
-    page->Show();
-    for (QTimer* timer : page->findChildren<QTimer*>())
-        timer->stop();
-    if (!QTest::qWaitForWindowActive(page))
-        qWarning("%s did not become active", qPrintable(page->formName()));
-    return page;
-}
-
 void TestFrame::edge()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     const QImage image = shot(page);
     const int r = image.width() - 1;
     const int b = image.height() - 1;
@@ -139,7 +135,8 @@ void TestFrame::captionGradient_data()
 void TestFrame::captionGradient()
 {
     QFETCH(QString, form);
-    Page* page = showPage(pages->page(form));
+    Page* page = pages->page(form);
+    BREVIX_CHECKED(showPage(page));
     QVERIFY(page->isActiveWindow());
     const QImage image = shot(page);
     const QRect bar = page->frame()->captionRect();
@@ -153,14 +150,11 @@ void TestFrame::captionGradient()
 void TestFrame::pageUnderAQuestionShowsInactive()
 {
     TfmInstall2* customer = pages->fmInstall2();
-    showPage(customer);
+    BREVIX_CHECKED(showPage(customer));
     const QRect bar = customer->frame()->captionRect();
     QImage under;
     QImage question;
-    answerModal(pages->fmOnExit(), [&] {
-        // The question is modal at once; it takes the activation a moment later.
-        if (!QTest::qWaitFor([&] { return pages->fmOnExit()->isActiveWindow(); }))
-            qWarning("the question did not become active");
+    const ModalAnswer answering = answerModal(pages->fmOnExit(), [&] {
         under = shot(customer);
         question = shot(pages->fmOnExit());
         QTest::mouseClick(pages->fmOnExit()->Button1, Qt::LeftButton);
@@ -219,7 +213,8 @@ void TestFrame::iconOnlyWithASystemMenu()
 {
     QFETCH(QString, form);
     QFETCH(bool, icon);
-    Page* page = showPage(pages->page(form));
+    Page* page = pages->page(form);
+    BREVIX_CHECKED(showPage(page));
     const QImage image = shot(page);
     const QRect bar = page->frame()->captionRect();
     // The icon's own 16-pixel drawing.
@@ -257,7 +252,8 @@ void TestFrame::releaseOutsideDoesNothing()
 {
     QFETCH(QString, form);
     QFETCH(QString, box);
-    Page* page = showPage(pages->page(form));
+    Page* page = pages->page(form);
+    BREVIX_CHECKED(showPage(page));
     auto* button = page->frame()->findChild<TCaptionButton*>(box);
     QVERIFY(button);
     QSignalSpy terminated(pages.get(), &PageRegistry::terminateRequested);
@@ -280,44 +276,46 @@ void TestFrame::closeBoxRunsThePageClose_data()
 {
     // clang-format off
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("answer"); // of the abort question, if it comes
+    QTest::addColumn<std::optional<Answer>>("answer"); // of the abort question, if it comes
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("terminates");
-    QTest::newRow("customer, No") << "fmInstall2" << "no" << QStringList{"fmInstall2"} << false;
-    QTest::newRow("customer, Yes") << "fmInstall2" << "yes" << QStringList{"fmExit"} << false;
-    QTest::newRow("destination, No") << "fmInstall4" << "no" << QStringList{"fmInstall4"} << false;
-    QTest::newRow("start, No") << "fmInstall1" << "no" << QStringList{"fmInstall1"} << false;
-    QTest::newRow("abort message") << "fmExit" << "" << QStringList{} << true;
-    QTest::newRow("finish") << "fmEnd" << "" << QStringList{} << true;
+    QTest::newRow("customer, No") << "fmInstall2" << std::optional(Answer::No) << QStringList{"fmInstall2"} << false;
+    QTest::newRow("customer, Yes") << "fmInstall2" << std::optional(Answer::Yes) << QStringList{"fmExit"} << false;
+    QTest::newRow("destination, No") << "fmInstall4" << std::optional(Answer::No) << QStringList{"fmInstall4"} << false;
+    QTest::newRow("start, No") << "fmInstall1" << std::optional(Answer::No) << QStringList{"fmInstall1"} << false;
+    QTest::newRow("abort message") << "fmExit" << std::optional<Answer>() << QStringList{} << true;
+    QTest::newRow("finish") << "fmEnd" << std::optional<Answer>() << QStringList{} << true;
     // clang-format on
 }
 
 void TestFrame::closeBoxRunsThePageClose()
 {
     QFETCH(QString, form);
-    QFETCH(QString, answer);
+    QFETCH(std::optional<Answer>, answer);
     QFETCH(QStringList, after);
     QFETCH(bool, terminates);
-    Page* page = showPage(pages->page(form));
+    Page* page = pages->page(form);
+    BREVIX_CHECKED(showPage(page));
     QSignalSpy terminated(pages.get(), &PageRegistry::terminateRequested);
     bool asked = false;
-    if (!answer.isEmpty()) {
+    std::optional<ModalAnswer> answering;
+    if (answer) {
         TfmOnExit* question = pages->fmOnExit();
-        answerModal(question, [&, question] {
+        answering.emplace(answerModal(question, [&asked, question, how = *answer] {
             asked = true;
-            QTest::mouseClick(answer == QLatin1String("yes") ? question->Button2 : question->Button1,
-                              Qt::LeftButton);
-        });
+            answerQuestion(question, how);
+        }));
     }
     QTest::mouseClick(page->frame()->closeButton(), Qt::LeftButton);
-    QCOMPARE(asked, !answer.isEmpty());
+    QCOMPARE(asked, answer.has_value());
     QCOMPARE(visibleWindows(), after);
     QCOMPARE(terminated.count(), terminates ? 1 : 0);
 }
 
 void TestFrame::minimizeBox()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     QTest::mouseClick(page->frame()->minimizeButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isMinimized());
     page->showNormal();
@@ -376,7 +374,8 @@ void TestFrame::dialogSystemMenu()
 
 void TestFrame::altSpaceOpensTheSystemMenu()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     QMenu* menu = page->frame()->systemMenu();
     QTest::keyClick(page, Qt::Key_Space, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
@@ -385,7 +384,8 @@ void TestFrame::altSpaceOpensTheSystemMenu()
     menu->hide();
 
     // Without a system menu, Alt+Space does nothing.
-    Page* main = showPage(pages->fmPrepear1());
+    Page* main = pages->fmPrepear1();
+    BREVIX_CHECKED(showPage(main));
     QVERIFY(!main->frame()->systemMenu());
     QTest::keyClick(main, Qt::Key_Space, Qt::AltModifier);
     QCOMPARE(visibleWindows(), QStringList({"fmInstall2", "fmPrepear1"}));
@@ -393,7 +393,8 @@ void TestFrame::altSpaceOpensTheSystemMenu()
 
 void TestFrame::iconAndRightClickOpenTheSystemMenu()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     QMenu* menu = page->frame()->systemMenu();
     QTest::mousePress(page->frame(), Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_VERIFY(menu->isVisible());
@@ -404,7 +405,8 @@ void TestFrame::iconAndRightClickOpenTheSystemMenu()
     QCOMPARE(menu->pos(), page->mapToGlobal(QPoint(200, 12)));
     menu->hide();
     // Neither on the main window, which has no system menu.
-    Page* main = showPage(pages->fmPrepear1());
+    Page* main = pages->fmPrepear1();
+    BREVIX_CHECKED(showPage(main));
     QTest::mouseClick(main->frame(), Qt::RightButton, {}, QPoint(10, 10));
     QTest::mouseClick(main->frame(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::qWait(20);
@@ -413,7 +415,8 @@ void TestFrame::iconAndRightClickOpenTheSystemMenu()
 
 void TestFrame::keyboardMove()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     const QPoint start = page->pos();
     QAction* move = page->frame()->systemMenu()->actions().at(1);
     move->trigger();
@@ -431,7 +434,8 @@ void TestFrame::keyboardMove()
 
 void TestFrame::captionDragMovesTheWindow()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     const QPoint start = page->pos();
     TWindowFrame* frame = page->frame();
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 10));
@@ -474,7 +478,8 @@ void TestFrame::captionPressWithoutADragMovesNothing()
 
 void TestFrame::doubleClickDoesNothing()
 {
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     const QRect before = page->geometry();
     QTest::mouseDClick(page->frame(), Qt::LeftButton, {}, QPoint(100, 10));
     QTest::qWait(50);
@@ -487,33 +492,49 @@ void TestFrame::modalWindowsAreTransient_data()
 {
     // clang-format off
     QTest::addColumn<QString>("asker");
-    QTest::addColumn<QString>("modal");
-    QTest::newRow("abort question") << "fmInstall4" << "fmOnExit";
-    QTest::newRow("disk-space dialog") << "fmInstall4" << "fmFreeSpace";
-    QTest::newRow("abort question over the start page") << "fmInstall1" << "fmOnExit";
+    QTest::addColumn<Modal>("modal");
+    QTest::newRow("abort question") << "fmInstall4" << Modal::AbortQuestion;
+    QTest::newRow("disk-space dialog") << "fmInstall4" << Modal::DiskSpaceDialog;
+    QTest::newRow("abort question over the start page") << "fmInstall1" << Modal::AbortQuestion;
     // clang-format on
 }
 
 void TestFrame::modalWindowsAreTransient()
 {
     QFETCH(QString, asker);
-    QFETCH(QString, modal);
-    Page* page = showPage(pages->page(asker));
-    Page* dialog = pages->page(modal);
+    QFETCH(Modal, modal);
+    Page* page = pages->page(asker);
+    QVERIFY(page);
+    BREVIX_CHECKED(showPage(page));
+    Page* dialog = nullptr;
+    switch (modal) {
+    case Modal::AbortQuestion:
+        dialog = pages->fmOnExit();
+        break;
+    case Modal::DiskSpaceDialog:
+        // Only the destination page asks for it.
+        QCOMPARE(page, pages->fmInstall4());
+        dialog = pages->fmFreeSpace();
+        break;
+    }
+    QVERIFY(dialog);
     QWindow* owner = nullptr;
     QPoint at;
-    answerModal(dialog, [&] {
+    const ModalAnswer answering = answerModal(dialog, [&] {
         owner = dialog->windowHandle()->transientParent();
         at = dialog->pos();
         requestClose(dialog);
     });
-    if (modal == QLatin1String("fmOnExit"))
+    switch (modal) {
+    case Modal::AbortQuestion:
         ConfirmAbort(page);
-    else
-        static_cast<TfmInstall4*>(page)->btnNextClick();
-    QCOMPARE(owner, page->windowHandle());
-    if (modal == QLatin1String("fmFreeSpace"))
+        break;
+    case Modal::DiskSpaceDialog:
+        pages->fmInstall4()->btnNextClick();
         QCOMPARE(at, QPoint(308, 214));
+        break;
+    }
+    QCOMPARE(owner, page->windowHandle());
 }
 
 void TestFrame::fillingTheScreenIsRefused_data()
@@ -526,7 +547,8 @@ void TestFrame::fillingTheScreenIsRefused_data()
 void TestFrame::fillingTheScreenIsRefused()
 {
     QFETCH(Qt::WindowState, state);
-    Page* page = showPage(pages->page(QStringLiteral("fmInstall3")));
+    Page* page = pages->page(QStringLiteral("fmInstall3"));
+    BREVIX_CHECKED(showPage(page));
     const QRect before = page->geometry();
     page->windowHandle()->setWindowState(state);
     QTRY_COMPARE(page->windowState(), Qt::WindowNoState);
@@ -535,7 +557,8 @@ void TestFrame::fillingTheScreenIsRefused()
 
 void TestFrame::captionButtonsAreAccessible()
 {
-    Page* page = showPage(pages->page(QStringLiteral("fmInstall5")));
+    Page* page = pages->page(QStringLiteral("fmInstall5"));
+    BREVIX_CHECKED(showPage(page));
     const QList<QPair<TCaptionButton*, QString>> boxes = {{page->frame()->closeButton(), "Закрыть"},
                                                           {page->frame()->minimizeButton(), "Свернуть"},
                                                           {page->frame()->maximizeButton(), "Развернуть"}};

@@ -222,7 +222,8 @@ private slots:
 private:
     // The page shown as the program shows it, its timers held, drawn into
     // an image of device pixels.
-    QImage showAndGrab(const QString& formName);
+    // The client area of a page shown with showPage, at the screen's resolution.
+    static QImage clientShot(Page* page);
 
     std::unique_ptr<PageRegistry> registry;
 };
@@ -242,14 +243,8 @@ void TestHighDpi::cleanup()
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-QImage TestHighDpi::showAndGrab(const QString& formName)
+QImage TestHighDpi::clientShot(Page* page)
 {
-    Page* page = registry->page(formName);
-    page->Show();
-    for (QTimer* timer : page->findChildren<QTimer*>())
-        timer->stop();
-    if (!QTest::qWaitForWindowExposed(page))
-        qWarning("%s was not exposed", qPrintable(formName));
     return page->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -274,7 +269,8 @@ void TestHighDpi::pageScalesAsAWhole()
     QFETCH(QString, form);
     const int r = expectedRatio();
     Page* page = registry->page(form);
-    const QImage image = showAndGrab(form);
+    BREVIX_CHECKED(showPage(page));
+    const QImage image = clientShot(page);
 
     // Sizes and places stay those of the form description; the screen shows
     // every one of them r times over.
@@ -293,7 +289,8 @@ void TestHighDpi::picturePixelsBecomeBlocks()
     QFETCH(QString, form);
     const int r = expectedRatio();
     Page* page = registry->page(form);
-    const QImage image = showAndGrab(form);
+    BREVIX_CHECKED(showPage(page));
+    const QImage image = clientShot(page);
     const QRgb face = page->palette().color(QPalette::Window).rgb();
 
     int checked = 0;
@@ -348,7 +345,8 @@ void TestHighDpi::treeImagesBecomeBlocks()
     TfmInstall5* page = registry->fmInstall5();
     TTreeView* tree = page->TreeView1;
     page->treeNode(0)->setExpanded(true);
-    const QImage image = showAndGrab(page->objectName());
+    BREVIX_CHECKED(showPage(page));
+    const QImage image = clientShot(page);
 
     int rows = 0;
     for (QTreeWidgetItem* node = page->treeNode(0); node; node = tree->itemBelow(node)) {
@@ -373,7 +371,7 @@ void TestHighDpi::menuIconsBecomeBlocks()
 {
     const int r = expectedRatio();
     TfmInstall5* page = registry->fmInstall5();
-    showAndGrab(page->objectName());
+    BREVIX_CHECKED(showPage(page));
     TRxPopupMenu* menu = page->RxPopupMenu1;
     menu->popup(page->x() + 200, page->y() + 100);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -421,7 +419,8 @@ void TestHighDpi::liveControlsDrawnSharp()
     Page* page = registry->page(form);
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
-    const QImage image = showAndGrab(form);
+    BREVIX_CHECKED(showPage(page));
+    const QImage image = clientShot(page);
     const QRect part = captionPart(widget);
     const QRect area((widget->pos() + part.topLeft()) * r, part.size() * r);
 
@@ -471,7 +470,8 @@ void TestHighDpi::textScalesWithTheScreen()
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     widget->show();
-    QImage scaled = showAndGrab(form).copy(QRect(widget->pos() * r, widget->size() * r));
+    BREVIX_CHECKED(showPage(page));
+    QImage scaled = clientShot(page).copy(QRect(widget->pos() * r, widget->size() * r));
     scaled.setDevicePixelRatio(1);
 
     // The same control drawn one pixel for one.
@@ -526,8 +526,9 @@ void TestHighDpi::disabledCaptionsEtched()
 {
     QFETCH(QString, form);
     QFETCH(QString, control);
-    showAndGrab(form);
-    auto* widget = registry->page(form)->findChild<QWidget*>(control);
+    Page* page = registry->page(form);
+    BREVIX_CHECKED(showPage(page));
+    auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->devicePixelRatio(), qreal(expectedRatio()));
     const QString fault = etchedCaptionFault(widget);
@@ -544,10 +545,7 @@ void TestHighDpi::frameScalesAsAWhole()
     QFETCH(QString, form);
     const int r = expectedRatio();
     Page* page = registry->page(form);
-    page->Show();
-    for (QTimer* timer : page->findChildren<QTimer*>())
-        timer->stop();
-    QVERIFY(QTest::qWaitForWindowActive(page));
+    BREVIX_CHECKED(showPage(page));
     const QImage scaled = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(scaled.size(), page->size() * r);
     // Edge, caption bar, caption, icon and boxes: each pixel of the frame is

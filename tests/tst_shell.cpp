@@ -90,7 +90,7 @@ private slots:
     void opaqueLabelHidesPicture();
 
 private:
-    void answer(Answer how);
+    ModalAnswer answer(Answer how);
 
     std::unique_ptr<PageRegistry> pages;
 };
@@ -106,10 +106,10 @@ void TestShell::cleanup()
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
 }
 
-void TestShell::answer(Answer how)
+ModalAnswer TestShell::answer(Answer how)
 {
     TfmOnExit* question = pages->fmOnExit();
-    answerModal(question, [question, how] { answerQuestion(question, how); });
+    return answerModal(question, [question, how] { answerQuestion(question, how); });
 }
 
 void TestShell::pageTable_data()
@@ -305,7 +305,7 @@ void TestShell::titleKeptAfterModalCloses()
 {
     pages->fmInstall1()->Show();
     QCOMPARE(pages->title().text(), QStringLiteral("Установка Telvaro Brevix 2000"));
-    answer(Answer::No);
+    const ModalAnswer answering = answer(Answer::No);
     QVERIFY(ConfirmAbort(pages->fmInstall1()));
     QCOMPARE(pages->title().text(), QStringLiteral("Прерывание установки Telvaro Brevix 2000"));
     QCOMPARE(pages->fmInstall1()->windowIconText(), pages->title().text());
@@ -328,7 +328,7 @@ void TestShell::confirmAbort()
 
     Page* asking = pages->fmInstall2();
     asking->Show();
-    answer(how);
+    const ModalAnswer answering = answer(how);
     QCOMPARE(ConfirmAbort(asking), goOn);
     QCOMPARE(pages->fmOnExit()->AbortConfirmed, !goOn);
     QVERIFY(!pages->fmOnExit()->isVisible());
@@ -369,7 +369,7 @@ void TestShell::escapeDoesNothing()
     // Esc in the modal question neither answers nor closes it.
     bool stillUp = false;
     TfmOnExit* question = pages->fmOnExit();
-    answerModal(question, [question, &stillUp] {
+    const ModalAnswer answering = answerModal(question, [question, &stillUp] {
         QTest::keyClick(question, Qt::Key_Escape);
         QTest::keyClick(question->Button1, Qt::Key_Escape);
         stillUp = question->isVisible() && QApplication::activeModalWidget() == question;
@@ -394,7 +394,7 @@ void TestShell::enterPressesCancel()
     QVERIFY(QTest::qWaitForWindowActive(page));
     bool asked = false;
     TfmOnExit* question = pages->fmOnExit();
-    answerModal(question, [question, &asked] {
+    const ModalAnswer answering = answerModal(question, [question, &asked] {
         asked = true;
         QTest::mouseClick(question->Button1, Qt::LeftButton);
     });
@@ -431,7 +431,7 @@ void TestShell::startPageClose()
     start->Show();
     start->Timer1->start();
     QVERIFY(QTest::qWaitForWindowExposed(start));
-    answer(how);
+    const ModalAnswer answering = answer(how);
     QCOMPARE(requestClose(start), closed);
     QCOMPARE(start->isVisible(), !closed);
     QCOMPARE(start->Timer1->isActive(), !closed);
@@ -460,13 +460,13 @@ void TestShell::placementCentredThenKept()
     // Asking the abort question a second time brings it back where it was left.
     TfmOnExit* question = pages->fmOnExit();
     QPoint asked;
-    answerModal(question, [question] {
+    const ModalAnswer answering = answerModal(question, [question] {
         question->move(question->pos() + QPoint(30, 30));
         QTest::mouseClick(question->Button1, Qt::LeftButton);
     });
     ConfirmAbort(start);
     const QPoint left = question->pos();
-    answerModal(question, [question, &asked] {
+    const ModalAnswer answeringAgain = answerModal(question, [question, &asked] {
         asked = question->pos();
         QTest::mouseClick(question->Button1, Qt::LeftButton);
     });
@@ -478,7 +478,7 @@ void TestShell::placementFixed()
 {
     Page* dialog = pages->fmFreeSpace();
     QPoint shownAt;
-    answerModal(dialog, [dialog, &shownAt] {
+    const ModalAnswer answering = answerModal(dialog, [dialog, &shownAt] {
         shownAt = dialog->pos();
         dialog->move(10, 10);
         requestClose(dialog);
@@ -487,7 +487,7 @@ void TestShell::placementFixed()
     const QPoint place = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(308, 214);
     dialog->ShowModal();
     QCOMPARE(shownAt, place);
-    answerModal(dialog, [dialog, &shownAt] {
+    const ModalAnswer answeringAgain = answerModal(dialog, [dialog, &shownAt] {
         shownAt = dialog->pos();
         requestClose(dialog);
     });
@@ -512,21 +512,26 @@ void TestShell::timedScreensRunByThemselves()
 
 void TestShell::noRestartsAFullInterval_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("cancelName");
     QTest::addColumn<Answer>("how");
-    QTest::newRow("preparation window, No") << "fmPrepear1" << Answer::No;
-    QTest::newRow("preparation window, question closed") << "fmPrepear1" << Answer::QuestionClosed;
-    QTest::newRow("start page, No") << "fmInstall1" << Answer::No;
-    QTest::newRow("start page, question closed") << "fmInstall1" << Answer::QuestionClosed;
+    QTest::newRow("preparation window, No") << "fmPrepear1" << "Button1" << Answer::No;
+    QTest::newRow("preparation window, question closed") << "fmPrepear1" << "Button1" << Answer::QuestionClosed;
+    QTest::newRow("start page, No") << "fmInstall1" << "btnCancel" << Answer::No;
+    QTest::newRow("start page, question closed") << "fmInstall1" << "btnCancel" << Answer::QuestionClosed;
+    // clang-format on
 }
 
 void TestShell::noRestartsAFullInterval()
 {
     QFETCH(QString, formName);
+    QFETCH(QString, cancelName);
     QFETCH(Answer, how);
     Page* page = pages->page(formName);
+    QVERIFY(page);
     QTimer* timer = page->findChild<QTimer*>(QStringLiteral("Timer1"));
-    QPushButton* cancel = page->findChild<QPushButton*>(formName == "fmPrepear1" ? "Button1" : "btnCancel");
+    QPushButton* cancel = page->findChild<QPushButton*>(cancelName);
     QVERIFY(timer && cancel);
     page->Show();
     timer->start();
@@ -534,7 +539,7 @@ void TestShell::noRestartsAFullInterval()
 
     bool stoppedWhileAsking = false;
     TfmOnExit* question = pages->fmOnExit();
-    answerModal(question, [&, question] {
+    const ModalAnswer answering = answerModal(question, [&, question] {
         stoppedWhileAsking = !timer->isActive();
         answerQuestion(question, how);
     });
@@ -552,7 +557,7 @@ void TestShell::yesLeavesTimersStopped()
     main->Timer1->setInterval(30);
     pages->fmInstall1()->Timer1->setInterval(30);
     main->Show();
-    answer(Answer::Yes);
+    const ModalAnswer answering = answer(Answer::Yes);
     QTest::mouseClick(main->Button1, Qt::LeftButton);
     QVERIFY(!main->Timer1->isActive());
     QVERIFY(!pages->fmInstall1()->Timer1->isActive());

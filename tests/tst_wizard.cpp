@@ -190,9 +190,6 @@ private slots:
     void finishWindow();
 
 private:
-    // Shows a page as the flow does and waits until it has the keyboard.
-    void showPage(TPage* page);
-
     std::unique_ptr<PageRegistry> pages;
 };
 
@@ -206,12 +203,6 @@ void TestWizard::cleanup()
     QVERIFY2(!QApplication::activeModalWidget(), "a modal page is still up");
     pages.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a page set left a window behind");
-}
-
-void TestWizard::showPage(TPage* page)
-{
-    page->Show();
-    QVERIFY(QTest::qWaitForWindowActive(page));
 }
 
 void TestWizard::walkToTheEnd()

@@ -20,27 +20,78 @@ void setUpClassicLook()
     QApplication::setPalette(style->standardPalette());
 }
 
-void answerModal(TPage* page, std::function<void()> answer, int timeoutMs)
+struct ModalAnswer::State {
+    QPointer<TPage> target;
+    std::function<void()> answer;
+    QTimer poll;
+    QElapsedTimer clock;
+    int timeoutMs = 0;
+    bool answered = false;
+    bool failed = false;
+};
+
+ModalAnswer::ModalAnswer(TPage* page, std::function<void()> answer, int timeoutMs)
+    : m_state(std::make_shared<State>())
 {
-    auto* poll = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QPointer<TPage> target(page);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, target, answer, timeoutMs] {
-        const bool up = target && target->isVisible() && QApplication::activeModalWidget() == target;
-        const bool late = clock->elapsed() > timeoutMs;
-        if (!up && !late)
+    State& state = *m_state;
+    state.target = page;
+    state.answer = std::move(answer);
+    state.timeoutMs = timeoutMs;
+    state.clock.start();
+    QObject::connect(&state.poll, &QTimer::timeout, [&state] {
+        const bool up = state.target && state.target->isVisible() &&
+                        QApplication::activeModalWidget() == state.target && state.target->isActiveWindow();
+        if (!up && state.clock.elapsed() <= state.timeoutMs)
             return;
-        poll->stop();
-        poll->deleteLater();
-        delete clock;
-        if (up)
-            answer();
-        else
-            qWarning("answerModal: %s never came up as the active modal window",
-                     target ? qPrintable(target->objectName()) : "(gone)");
+        state.poll.stop();
+        if (up) {
+            state.answered = true;
+            state.answer();
+            return;
+        }
+        state.failed = true;
+        const QString name = state.target ? state.target->objectName() : QStringLiteral("(gone)");
+        const QString message = QStringLiteral("%1 never came up as the active modal window").arg(name);
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        // Up but never active: its nested loop would wait for ever.
+        if (state.target && state.target->isVisible())
+            state.target->hide();
     });
-    poll->start(5);
+    state.poll.start(5);
+}
+
+ModalAnswer::ModalAnswer(ModalAnswer&& other) noexcept = default;
+
+ModalAnswer::~ModalAnswer()
+{
+    if (!m_state)
+        return;
+    m_state->poll.stop();
+    if (!m_state->answered && !m_state->failed && !QTest::currentTestFailed()) {
+        const QString name = m_state->target ? m_state->target->objectName() : QStringLiteral("(gone)");
+        const QString message = QStringLiteral("%1 was never asked for as a modal window").arg(name);
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    }
+}
+
+bool ModalAnswer::isAnswered() const
+{
+    return m_state && m_state->answered;
+}
+
+ModalAnswer answerModal(TPage* page, std::function<void()> answer, int timeoutMs)
+{
+    return ModalAnswer(page, std::move(answer), timeoutMs);
+}
+
+void showPage(TPage* page)
+{
+    QVERIFY(page);
+    page->Show();
+    for (QTimer* timer : page->findChildren<QTimer*>())
+        timer->stop();
+    QVERIFY2(QTest::qWaitForWindowActive(page),
+             qPrintable(QStringLiteral("%1 did not become the active window").arg(page->objectName())));
 }
 
 bool requestClose(QWidget* window)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class TPage;
@@ -15,9 +16,35 @@ class TPage;
 // The classic style and its colours, as the program sets them.
 void setUpClassicLook();
 
+// An answer waiting for a modal window (see answerModal). It fails the test
+// when the window did not come up as the active modal window in time, and,
+// if the window is up all the same, hides it so that its nested loop ends.
+// Destroyed before its answer ran, it fails the test too and answers no more.
+class [[nodiscard]] ModalAnswer final {
+public:
+    ModalAnswer(TPage* page, std::function<void()> answer, int timeoutMs);
+    ~ModalAnswer();
+    ModalAnswer(ModalAnswer&& other) noexcept;
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(ModalAnswer&&) = delete;
+
+    // Whether the answer has run.
+    bool isAnswered() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
 // Runs `answer` once `page` is up as the active modal window, from inside its
-// nested loop. Fails the test if that does not happen within `timeoutMs`.
-void answerModal(TPage* page, std::function<void()> answer, int timeoutMs = 5000);
+// nested loop, while the returned object lives; keep it until the window has
+// been asked for.
+ModalAnswer answerModal(TPage* page, std::function<void()> answer, int timeoutMs = 5000);
+
+// Shows `page` as the flow shows it, holds its timers so that it does not
+// move on by itself, and fails the test unless it becomes the active window.
+void showPage(TPage* page);
 
 // A close request for the window as the window manager sends it (close box,
 // the system's close keystroke, Close on the task bar). Returns whether the
