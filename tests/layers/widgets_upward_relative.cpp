@@ -1,0 +1,4 @@
+// Built where a file of the toolkit layer sits: a page, named by the path
+// from the toolkit's folder to the pages' folder in the source tree, is not
+// there either, so this must not build.
+#include "../pages/Page.h"
