@@ -15,26 +15,38 @@
 
 #include <QEvent>
 
-template <typename T> T* PageRegistry::create(int index)
+#include <utility>
+
+namespace {
+
+// Ends each record's page, the last made first: later pages may refer to
+// earlier ones while they go.
+template <typename Tuple, std::size_t... I> void destroyLastFirst(Tuple& owned, std::index_sequence<I...>)
 {
-    auto page = std::make_unique<T>(*this);
-    T* raw = page.get();
-    m_owned[index] = std::move(page);
-    m_pages[index] = raw;
-    raw->FormCreate();
-    return raw;
+    (std::get<sizeof...(I) - 1 - I>(owned).reset(), ...);
+}
+
+} // namespace
+
+template <typename T> void PageRegistry::create(std::unique_ptr<T>& owned)
+{
+    if (owned)
+        return;
+    owned = std::make_unique<T>(*this);
+    m_pages[m_made++] = owned.get();
+    owned->FormCreate();
 }
 
 PageRegistry::PageRegistry(Creation creation)
 {
-    m_fmPrepear1 = create<TfmPrepear1>(0);
+    // The first record is the main window.
+    create(std::get<0>(m_owned));
 
     if (TApplicationWindow::isSupported()) {
         m_applicationWindow = std::make_unique<TApplicationWindow>();
         m_applicationWindow->setApplicationTitle(m_title.text());
         // Close on the task-bar entry is the main window's close, which it refuses.
-        connect(m_applicationWindow.get(), &TApplicationWindow::closeRequested, m_fmPrepear1,
-                &TPage::Close);
+        connect(m_applicationWindow.get(), &TApplicationWindow::closeRequested, fmPrepear1(), &TPage::Close);
     }
     connect(&m_title, &ApplicationTitle::changed, this, [this](const QString& text) {
         if (m_applicationWindow)
@@ -48,13 +60,13 @@ PageRegistry::PageRegistry(Creation creation)
     if (creation == Creation::AllAtOnce)
         createRemainingPages();
     else
-        m_fmPrepear1->installEventFilter(this);
+        fmPrepear1()->installEventFilter(this);
 }
 
 bool PageRegistry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_fmPrepear1 && event->type() == QEvent::Paint) {
-        m_fmPrepear1->removeEventFilter(this);
+    if (watched == fmPrepear1() && event->type() == QEvent::Paint) {
+        fmPrepear1()->removeEventFilter(this);
         // Queued, so that the frame reaches the screen before the rest is made.
         QMetaObject::invokeMethod(this, &PageRegistry::createRemainingPages, Qt::QueuedConnection);
     }
@@ -74,21 +86,11 @@ void PageRegistry::createRemainingPages()
 {
     if (isComplete() || m_holdCreation)
         return;
-    m_fmPrepear1->removeEventFilter(this);
+    fmPrepear1()->removeEventFilter(this);
     // Pages reach one another while they are made; those not made yet are
     // simply not there, as in a set made all at once.
     m_holdCreation = true;
-    m_fmOnExit = create<TfmOnExit>(1);
-    m_fmExit = create<TfmExit>(2);
-    m_fmInstall1 = create<TfmInstall1>(3);
-    m_fmInstall2 = create<TfmInstall2>(4);
-    m_fmInstall3 = create<TfmInstall3>(5);
-    m_fmInstall4 = create<TfmInstall4>(6);
-    m_fmInstall5 = create<TfmInstall5>(7);
-    m_fmInstall = create<TfmInstall>(8);
-    m_fmReboot = create<TfmReboot>(9);
-    m_fmEnd = create<TfmEnd>(10);
-    m_fmFreeSpace = create<TfmFreeSpace>(11);
+    std::apply([this](auto&... owned) { (create(owned), ...); }, m_owned);
     m_holdCreation = false;
     emit pagesCreated();
 }
@@ -96,9 +98,7 @@ void PageRegistry::createRemainingPages()
 PageRegistry::~PageRegistry()
 {
     m_holdCreation = true;
-    // Later pages may refer to earlier ones while they go.
-    for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
-        it->reset();
+    destroyLastFirst(m_owned, std::make_index_sequence<PageCount>());
     m_applicationWindow.reset();
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 class TfmPrepear1;
 class TfmOnExit;
@@ -35,33 +36,41 @@ class TfmFreeSpace;
 class PageRegistry final : public QObject {
     Q_OBJECT
 
+    // The pages, one record each, in creation order; the first is the main
+    // window. Everything else the set knows of its pages follows from here.
+    using Owned =
+        std::tuple<std::unique_ptr<TfmPrepear1>, std::unique_ptr<TfmOnExit>, std::unique_ptr<TfmExit>,
+                   std::unique_ptr<TfmInstall1>, std::unique_ptr<TfmInstall2>, std::unique_ptr<TfmInstall3>,
+                   std::unique_ptr<TfmInstall4>, std::unique_ptr<TfmInstall5>, std::unique_ptr<TfmInstall>,
+                   std::unique_ptr<TfmReboot>, std::unique_ptr<TfmEnd>, std::unique_ptr<TfmFreeSpace>>;
+
 public:
-    static constexpr int PageCount = 12;
+    static constexpr int PageCount = int(std::tuple_size_v<Owned>);
 
     enum class Creation { AllAtOnce, MainWindowFirst };
 
     explicit PageRegistry(Creation creation = Creation::AllAtOnce);
     ~PageRegistry() override;
 
-    TfmPrepear1* fmPrepear1() const { return m_fmPrepear1; }
-    TfmOnExit* fmOnExit() const { return ensureComplete().m_fmOnExit; }
-    TfmExit* fmExit() const { return ensureComplete().m_fmExit; }
-    TfmInstall1* fmInstall1() const { return ensureComplete().m_fmInstall1; }
-    TfmInstall2* fmInstall2() const { return ensureComplete().m_fmInstall2; }
-    TfmInstall3* fmInstall3() const { return ensureComplete().m_fmInstall3; }
-    TfmInstall4* fmInstall4() const { return ensureComplete().m_fmInstall4; }
-    TfmInstall5* fmInstall5() const { return ensureComplete().m_fmInstall5; }
-    TfmInstall* fmInstall() const { return ensureComplete().m_fmInstall; }
-    TfmReboot* fmReboot() const { return ensureComplete().m_fmReboot; }
-    TfmEnd* fmEnd() const { return ensureComplete().m_fmEnd; }
-    TfmFreeSpace* fmFreeSpace() const { return ensureComplete().m_fmFreeSpace; }
+    TfmPrepear1* fmPrepear1() const { return std::get<std::unique_ptr<TfmPrepear1>>(m_owned).get(); }
+    TfmOnExit* fmOnExit() const { return made<TfmOnExit>(); }
+    TfmExit* fmExit() const { return made<TfmExit>(); }
+    TfmInstall1* fmInstall1() const { return made<TfmInstall1>(); }
+    TfmInstall2* fmInstall2() const { return made<TfmInstall2>(); }
+    TfmInstall3* fmInstall3() const { return made<TfmInstall3>(); }
+    TfmInstall4* fmInstall4() const { return made<TfmInstall4>(); }
+    TfmInstall5* fmInstall5() const { return made<TfmInstall5>(); }
+    TfmInstall* fmInstall() const { return made<TfmInstall>(); }
+    TfmReboot* fmReboot() const { return made<TfmReboot>(); }
+    TfmEnd* fmEnd() const { return made<TfmEnd>(); }
+    TfmFreeSpace* fmFreeSpace() const { return made<TfmFreeSpace>(); }
 
     // The pages in creation order; the first is the main window.
     const std::array<Page*, PageCount>& pages() const { return ensureComplete().m_pages; }
     Page* page(QStringView formName) const;
 
     // Whether the pages after the main window exist yet, without making them.
-    bool isComplete() const { return m_pages.back() != nullptr; }
+    bool isComplete() const { return m_made == PageCount; }
     // Makes the pages not made yet; does nothing once the set is complete.
     void createRemainingPages();
 
@@ -83,25 +92,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <typename T> T* create(int index);
+    // The page of class T, the set made complete first.
+    template <typename T> T* made() const
+    {
+        return std::get<std::unique_ptr<T>>(ensureComplete().m_owned).get();
+    }
+    // Makes the page of the record `owned` unless it exists.
+    template <typename T> void create(std::unique_ptr<T>& owned);
     const PageRegistry& ensureComplete() const;
 
     ApplicationTitle m_title;
     std::unique_ptr<TApplicationWindow> m_applicationWindow;
-    std::array<std::unique_ptr<Page>, PageCount> m_owned;
+    Owned m_owned;
+    // The pages made so far, in creation order.
     std::array<Page*, PageCount> m_pages{};
-    TfmPrepear1* m_fmPrepear1 = nullptr;
-    TfmOnExit* m_fmOnExit = nullptr;
-    TfmExit* m_fmExit = nullptr;
-    TfmInstall1* m_fmInstall1 = nullptr;
-    TfmInstall2* m_fmInstall2 = nullptr;
-    TfmInstall3* m_fmInstall3 = nullptr;
-    TfmInstall4* m_fmInstall4 = nullptr;
-    TfmInstall5* m_fmInstall5 = nullptr;
-    TfmInstall* m_fmInstall = nullptr;
-    TfmReboot* m_fmReboot = nullptr;
-    TfmEnd* m_fmEnd = nullptr;
-    TfmFreeSpace* m_fmFreeSpace = nullptr;
+    int m_made = 0;
     bool m_terminated = false;
     // While pages are being made or destroyed, no page is made on reach.
     bool m_holdCreation = false;
