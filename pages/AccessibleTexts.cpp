@@ -70,7 +70,8 @@ const AccessibleText Texts[] = {
 
 // The install state that each tree image stands for, as the install-state
 // menu words it. Image 0 marks a branch that runs from the computer.
-constexpr std::array<int, 5> CaptionOfImage = {0, 4, 5, 0, 2};
+constexpr std::array CaptionOfImage = {0, 4, 5, 0, 2};
+static_assert(int(CaptionOfImage.size()) == TfmInstall5::TreeImageCount, "each tree image has its words");
 
 QString installState(const TfmInstall5* page, int image)
 {
@@ -129,7 +130,7 @@ void describeMenu(TfmInstall5* page, TRxPopupMenu* menu)
 {
     menu->setAccessibleName(QStringLiteral("Состояние установки"));
     const QList<QAction*>& items = menu->items();
-    for (int i = 0; i < int(items.size()) && i < int(TfmInstall5::StateOfMenuItem.size()); ++i) {
+    for (int i = 0; i < int(items.size()) && i < TfmInstall5::MenuItemCount; ++i) {
         if (const int state = TfmInstall5::StateOfMenuItem[i]; state >= 0)
             items[i]->setProperty(MenuItemTextProperty, page->InstallStateCaptions[state].trimmed());
     }

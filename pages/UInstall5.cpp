@@ -21,6 +21,16 @@
 
 #include <algorithm>
 
+// Each install state has one menu item that draws it.
+static_assert(
+    [] {
+        int states = 0;
+        for (int state : TfmInstall5::StateOfMenuItem)
+            states += state >= 0 ? 1 : 0;
+        return states;
+    }() == TfmInstall5::InstallStateCount,
+    "a menu item for each install state");
+
 TfmInstall5::TfmInstall5(PageRegistry& registry)
     : Page(registry, {QStringLiteral("fmInstall5"), QStringLiteral("Telvaro Brevix 2000: выбор компонентов"),
                       QSize(594, 408), TFrameStyle::SingleCloseMinimize})
@@ -31,10 +41,9 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
     std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this, QStringLiteral("Ус&тановить"));
 
     ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(33, 16));
-    // Image 0 has an opaque face; the others let the tree's background through.
-    ImageList1->add(loadBitmap(QStringLiteral(":/images/state0.bmp")));
-    for (int i = 1; i <= 4; ++i)
-        ImageList1->addMasked(loadBitmap(QStringLiteral(":/images/state%1.bmp").arg(i)), MaskColour);
+    ImageList1->add(loadBitmap(QString::fromUtf16(TreeImageFiles[0])));
+    for (int i = 1; i < TreeImageCount; ++i)
+        ImageList1->addMasked(loadBitmap(QString::fromUtf16(TreeImageFiles[i])), MaskColour);
 
     TreeView1 = new TTreeView(client(), QStringLiteral("TreeView1"), QRect(177, 13, 415, 260));
     TreeView1->setIndentation(Indent);
@@ -43,7 +52,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
 
     Label1 = new TLabel(client(), QStringLiteral("Label1"), QRect(178, 302, 406, 43));
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < InstallStateCount; ++i) {
         MenuIcons[i] = new TImage(client(), QStringLiteral("img%1").arg(i + 1), QRect(0, 0, 25, 17),
                                   QStringLiteral(":/menu/img%1.bmp").arg(i + 1));
         MenuIcons[i]->hide();
@@ -232,7 +241,7 @@ void TfmInstall5::RxPopupMenu1DrawItem(TRxPopupMenu* Sender, QAction* Item, cons
 {
     QPainter* canvas = Sender->canvas();
     const int position = Sender->indexOf(Item);
-    if (!canvas || position < 0 || position >= int(StateOfMenuItem.size()))
+    if (!canvas || position < 0 || position >= MenuItemCount)
         return;
     const int left = Rect.left();
     const int top = Rect.top();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <tuple>
 #include <vector>
 
 class QAction;
@@ -33,9 +34,26 @@ public:
     static constexpr int MenuOffsetY = 23;
     // A menu item's text starts right of its icon.
     static constexpr int MenuTextLeft = 23;
+    // The install states, as the menu words them.
+    static inline const std::array InstallStateCaptions = {
+        QStringLiteral(" Запускать с моего компьютера"),
+        QStringLiteral(" Запускать всё с моего компьютера"),
+        QStringLiteral(" Запускать с компакт-диска"),
+        QStringLiteral(" Запускать всё с компакт-диска"),
+        QStringLiteral(" Устанавливать при первом вызове"),
+        QStringLiteral(" Компонент недоступен"),
+    };
+    static constexpr int InstallStateCount = int(std::tuple_size_v<decltype(InstallStateCaptions)>);
     // The install state each menu item draws, by position; -1 for the three
     // separators.
-    static constexpr std::array<int, 9> StateOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
+    static constexpr std::array StateOfMenuItem = {0, 1, -1, 2, 3, -1, 4, -1, 5};
+    static constexpr int MenuItemCount = int(StateOfMenuItem.size());
+    // The tree's install-state images, by image index: image 0 has an opaque
+    // face, the others let the tree's background through.
+    static constexpr std::array TreeImageFiles = {u":/images/state0.bmp", u":/images/state1.bmp",
+                                                  u":/images/state2.bmp", u":/images/state3.bmp",
+                                                  u":/images/state4.bmp"};
+    static constexpr int TreeImageCount = int(TreeImageFiles.size());
 
     // How deep node lies: 0 for the root.
     static int levelOf(const QTreeWidgetItem* node);
@@ -70,15 +88,6 @@ public:
     int nodeLevel(int index) const;
     int componentImage(int index) const;
 
-    const std::array<QString, 6> InstallStateCaptions = {
-        QStringLiteral(" Запускать с моего компьютера"),
-        QStringLiteral(" Запускать всё с моего компьютера"),
-        QStringLiteral(" Запускать с компакт-диска"),
-        QStringLiteral(" Запускать всё с компакт-диска"),
-        QStringLiteral(" Устанавливать при первом вызове"),
-        QStringLiteral(" Компонент недоступен"),
-    };
-
     // Set by the last selection change; null until one is reported.
     QTreeWidgetItem* CurrentNode = nullptr;
     int CurrentNodeIndex = 0;
@@ -93,8 +102,8 @@ public:
     QPushButton* btnCancel = nullptr;
     TTreeView* TreeView1 = nullptr;
     TLabel* Label1 = nullptr;
-    std::array<TImage*, 6> MenuIcons{};            // img1 … img6
-    std::array<TImage*, 6> HighlightedMenuIcons{}; // img1a … img6a
+    std::array<TImage*, InstallStateCount> MenuIcons{};            // img1 … img6
+    std::array<TImage*, InstallStateCount> HighlightedMenuIcons{}; // img1a … img6a
     TImageList* ImageList1 = nullptr;
     TRxPopupMenu* RxPopupMenu1 = nullptr;
     QAction* N1 = nullptr;
