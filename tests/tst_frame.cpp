@@ -142,8 +142,8 @@ void TestFrame::captionGradient()
     const QRect bar = page->frame()->captionRect();
     // Both ends of the bar, top and bottom rows, clear of icon and boxes.
     for (int y : {bar.top(), bar.bottom()}) {
-        QCOMPARE(pixel(image, bar.left(), y), TWindowFrame::activeLeft());
-        QCOMPARE(pixel(image, bar.right(), y), TWindowFrame::activeRight());
+        QCOMPARE(pixel(image, bar.left(), y), ActiveCaptionLeft);
+        QCOMPARE(pixel(image, bar.right(), y), ActiveCaptionRight);
     }
 }
 
@@ -161,20 +161,20 @@ void TestFrame::pageUnderAQuestionShowsInactive()
     });
     customer->btnCancel->click();
     for (int y : {bar.top(), bar.bottom()}) {
-        QCOMPARE(pixel(under, bar.left(), y), TWindowFrame::inactiveLeft());
-        QCOMPARE(pixel(under, bar.right(), y), TWindowFrame::inactiveRight());
-        QCOMPARE(pixel(question, 3, y), TWindowFrame::activeLeft());
+        QCOMPARE(pixel(under, bar.left(), y), InactiveCaptionLeft);
+        QCOMPARE(pixel(under, bar.right(), y), InactiveCaptionRight);
+        QCOMPARE(pixel(question, 3, y), ActiveCaptionLeft);
     }
     // The caption itself is drawn in the inactive text colour.
     bool inactiveText = false;
     for (int x = bar.left() + 20; x < bar.left() + 120 && !inactiveText; ++x) {
         for (int y = bar.top(); y <= bar.bottom(); ++y)
-            inactiveText = inactiveText || pixel(under, x, y) == TWindowFrame::inactiveText();
+            inactiveText = inactiveText || pixel(under, x, y) == InactiveCaptionText;
     }
     QVERIFY2(inactiveText, "no caption in the inactive text colour");
     // Back on top, the page shows active again.
     QTRY_VERIFY(customer->isActiveWindow());
-    QTRY_COMPARE(pixel(shot(customer), bar.left(), bar.top()), TWindowFrame::activeLeft());
+    QTRY_COMPARE(pixel(shot(customer), bar.left(), bar.top()), ActiveCaptionLeft);
 }
 
 void TestFrame::captionCutWithAnEllipsis()

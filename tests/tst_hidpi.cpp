@@ -574,9 +574,8 @@ void TestHighDpi::frameScalesAsAWhole()
     }
     // The caption bar's ends keep their colours.
     const QRect bar = page->frame()->captionRect();
-    QCOMPARE(QColor(scaled.pixel(bar.left() * r, bar.top() * r)), TWindowFrame::activeLeft());
-    QCOMPARE(QColor(scaled.pixel(bar.right() * r + r - 1, bar.bottom() * r + r - 1)),
-             TWindowFrame::activeRight());
+    QCOMPARE(QColor(scaled.pixel(bar.left() * r, bar.top() * r)), ActiveCaptionLeft);
+    QCOMPARE(QColor(scaled.pixel(bar.right() * r + r - 1, bar.bottom() * r + r - 1)), ActiveCaptionRight);
 }
 
 void TestHighDpi::controlsScaleAsAWhole_data()

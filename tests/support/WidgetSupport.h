@@ -4,6 +4,7 @@
 // widgets library use it, and the page-level support builds on it.
 
 #include <QApplication>
+#include <QColor>
 #include <QStringList>
 #include <QTest>
 
@@ -15,6 +16,15 @@ class TPage;
 
 // The classic style and its colours, as the program sets them.
 void setUpClassicLook();
+
+// The caption bar's colours as the design gives them, for tests that check
+// what the frame draws: the two ends of the active and the inactive
+// gradient, and the inactive caption's text.
+inline const QColor ActiveCaptionLeft(10, 36, 106);
+inline const QColor ActiveCaptionRight(166, 202, 240);
+inline const QColor InactiveCaptionLeft(128, 128, 128);
+inline const QColor InactiveCaptionRight(192, 192, 192);
+inline const QColor InactiveCaptionText(212, 208, 200);
 
 // An answer waiting for a modal window (see answerModal). It fails the test
 // when the window did not come up as the active modal window in time, and,
