@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-std::vector<TComponentEntry> parseComponentTable(const QByteArray& data)
+std::vector<ComponentEntry> parseComponentTable(const QByteArray& data)
 {
-    std::vector<TComponentEntry> entries;
+    std::vector<ComponentEntry> entries;
     const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -16,7 +16,7 @@ std::vector<TComponentEntry> parseComponentTable(const QByteArray& data)
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 3)
             continue;
-        TComponentEntry entry;
+        ComponentEntry entry;
         entry.level = qMax(0, fields.at(0).toInt());
         entry.image = fields.at(1).toInt();
         entry.text = fields.at(2);
@@ -28,10 +28,10 @@ std::vector<TComponentEntry> parseComponentTable(const QByteArray& data)
     return entries;
 }
 
-const std::vector<TComponentEntry>& componentTable()
+const std::vector<ComponentEntry>& componentTable()
 {
     // Fixed data, compiled in: read it once for every page set of the process.
-    static const std::vector<TComponentEntry> table =
+    static const std::vector<ComponentEntry> table =
         parseComponentTable(resourceData(QStringLiteral(":/components.txt")));
     return table;
 }

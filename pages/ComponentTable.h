@@ -6,7 +6,7 @@
 
 // One component of the suite as the component tree shows it, in pre-order:
 // parents before their children, children in order.
-struct TComponentEntry {
+struct ComponentEntry {
     int level = 0;
     int image = 0;
     QString text;
@@ -15,8 +15,8 @@ struct TComponentEntry {
 };
 
 // The components of the suite, read from the compiled-in list on first use.
-const std::vector<TComponentEntry>& componentTable();
+const std::vector<ComponentEntry>& componentTable();
 
 // Parses the list format: one component a line, `level<TAB>image<TAB>text<TAB>description`,
 // with the two characters `\r` in a description standing for a line break.
-std::vector<TComponentEntry> parseComponentTable(const QByteArray& data);
+std::vector<ComponentEntry> parseComponentTable(const QByteArray& data);

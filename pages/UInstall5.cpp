@@ -108,11 +108,11 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
 
 void TfmInstall5::buildTree()
 {
-    const std::vector<TComponentEntry>& table = componentTable();
+    const std::vector<ComponentEntry>& table = componentTable();
     m_nodes.reserve(table.size());
     // The parents of the node being added, by level.
     std::vector<QTreeWidgetItem*> parents;
-    for (const TComponentEntry& entry : table) {
+    for (const ComponentEntry& entry : table) {
         const std::size_t level = std::min<std::size_t>(entry.level, parents.size());
         parents.resize(level);
         QTreeWidgetItem* node =
@@ -189,7 +189,7 @@ void TfmInstall5::FormClose(TCloseAction& action)
 void TfmInstall5::TreeView1Change(QTreeWidgetItem* Node)
 {
     CurrentNode = Node;
-    const std::vector<TComponentEntry>& table = componentTable();
+    const std::vector<ComponentEntry>& table = componentTable();
     for (int i = 0; i < nodeCount(); ++i) {
         if (m_nodes[i] == Node) {
             Label1->setCaption(i < int(table.size()) ? table[i].description : QString());

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-TWizardButtons addWizardButtons(TPage* page, const QString& nextCaption)
+WizardButtons addWizardButtons(TPage* page, const QString& nextCaption)
 {
     QPushButton* next = page->addButton(QStringLiteral("btnNext"), nextCaption, QRect(508, 379, 82, 25));
     next->setDefault(true);

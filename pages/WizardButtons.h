@@ -9,6 +9,6 @@ class TPage;
 
 // The bottom button row of the large wizard pages, created in its tab order:
 // btnNext (the default button), btnBack, btnHelp, btnCancel.
-using TWizardButtons = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
+using WizardButtons = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
 
-TWizardButtons addWizardButtons(TPage* page, const QString& nextCaption = QStringLiteral("&Далее >>"));
+WizardButtons addWizardButtons(TPage* page, const QString& nextCaption = QStringLiteral("&Далее >>"));

@@ -168,11 +168,11 @@ ModalAnswer TestComponents::answer(Answer how)
 
 void TestComponents::dataShape()
 {
-    const std::vector<TComponentEntry>& table = componentTable();
+    const std::vector<ComponentEntry>& table = componentTable();
     QCOMPARE(int(table.size()), NodeTotal);
     QMap<int, int> perLevel;
     for (int i = 0; i < NodeTotal; ++i) {
-        const TComponentEntry& entry = table[i];
+        const ComponentEntry& entry = table[i];
         QCOMPARE(entry.level, expectedLevel(i));
         QCOMPARE(entry.image, expectedImage(i));
         ++perLevel[entry.level];
@@ -222,7 +222,7 @@ void TestComponents::descriptionsFitTheLabel()
 {
     // Three lines without word wrap: every line must fit the label's width.
     const QFontMetrics metrics(page->Label1->font());
-    for (const TComponentEntry& entry : componentTable()) {
+    for (const ComponentEntry& entry : componentTable()) {
         for (const QString& line : entry.description.split(QLatin1Char('\r')))
             QVERIFY2(metrics.horizontalAdvance(line) <= page->Label1->width(), qPrintable(line));
     }
@@ -245,7 +245,7 @@ void TestComponents::repeatedDescriptions()
 {
     QFETCH(int, row);
     QFETCH(int, original);
-    const std::vector<TComponentEntry>& table = componentTable();
+    const std::vector<ComponentEntry>& table = componentTable();
     QCOMPARE(table[row].description, table[original].description);
     QVERIFY(table[row].description != table[row - 1].description);
 }
@@ -350,7 +350,7 @@ void TestComponents::treeSetUp()
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(tree->images(), page->ImageList1);
     QCOMPARE(page->nodeCount(), NodeTotal);
-    const std::vector<TComponentEntry>& table = componentTable();
+    const std::vector<ComponentEntry>& table = componentTable();
     for (int i = 0; i < NodeTotal; ++i) {
         QTreeWidgetItem* node = page->treeNode(i);
         QCOMPARE(node->text(0), table[i].text);

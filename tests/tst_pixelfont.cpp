@@ -12,7 +12,7 @@
 
 Q_DECLARE_METATYPE(StrikeWeight)
 
-class tst_PixelFont final : public QObject {
+class TestPixelFont final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,7 +30,7 @@ private:
     }
 };
 
-void tst_PixelFont::committedFontIsFresh_data()
+void TestPixelFont::committedFontIsFresh_data()
 {
     QTest::addColumn<StrikeWeight>("weight");
     QTest::addColumn<QString>("output");
@@ -38,7 +38,7 @@ void tst_PixelFont::committedFontIsFresh_data()
     QTest::newRow("bold") << StrikeWeight::Bold << QString::fromLatin1(PagePixelFont::boldOutput);
 }
 
-void tst_PixelFont::committedFontIsFresh()
+void TestPixelFont::committedFontIsFresh()
 {
     QFETCH(StrikeWeight, weight);
     QFETCH(QString, output);
@@ -49,7 +49,7 @@ void tst_PixelFont::committedFontIsFresh()
              "resources/fonts is stale: run tools/pixelfont on the resources folder and commit the result");
 }
 
-void tst_PixelFont::refusesFontsWithoutTheStrike_data()
+void TestPixelFont::refusesFontsWithoutTheStrike_data()
 {
     QTest::addColumn<QByteArray>("font");
     QTest::addColumn<int>("strikePixels");
@@ -63,12 +63,12 @@ void tst_PixelFont::refusesFontsWithoutTheStrike_data()
     QTest::newRow("outline font") << resource(PagePixelFont::output) << PagePixelFont::strikePixels;
 }
 
-void tst_PixelFont::refusesFontsWithoutTheStrike()
+void TestPixelFont::refusesFontsWithoutTheStrike()
 {
     QFETCH(QByteArray, font);
     QFETCH(int, strikePixels);
     QVERIFY(outlineFromBitmapStrike(font, strikePixels, PagePixelFont::emPixels).isEmpty());
 }
 
-QTEST_APPLESS_MAIN(tst_PixelFont)
+QTEST_APPLESS_MAIN(TestPixelFont)
 #include "tst_pixelfont.moc"

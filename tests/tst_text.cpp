@@ -295,7 +295,7 @@ void TestText::textsDrawnAsWritten_data()
     TfmInstall5* components = registry->fmInstall5();
     for (const QString& caption : components->InstallStateCaptions)
         texts.append({QStringLiteral("install-state menu"), caption, components->RxPopupMenu1->menuFont()});
-    for (const TComponentEntry& entry : componentTable())
+    for (const ComponentEntry& entry : componentTable())
         texts.append({QStringLiteral("description"), entry.description, components->Label1->font()});
     for (const DrawnText& text : std::as_const(texts)) {
         const QString tag = text.where + QStringLiteral(": ") + text.text.left(40).simplified();

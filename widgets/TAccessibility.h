@@ -22,7 +22,7 @@ class QWidget;
 void installAccessibility(std::function<void(QWidget*)> describe);
 
 // Whether anything hears accessibility events: the platform's bridge, or a
-// handler that was installed before InstallAccessibility.
+// handler that was installed before installAccessibility.
 bool assistiveTechnologyListens();
 
 // Keeps each node's accessible description (what a screen reader reads

@@ -40,7 +40,7 @@ struct DibLayout {
     qint64 lineOffset(qint64 y) const { return pixelOffset + stride * (bottomUp ? height - 1 - y : y); }
 };
 
-std::optional<DibLayout> ParseDib(QByteArrayView file)
+std::optional<DibLayout> parseDib(QByteArrayView file)
 {
     if (file.size() < FileHeaderSize + InfoHeaderSize || file[0] != 'B' || file[1] != 'M')
         return {};
@@ -82,7 +82,7 @@ std::optional<DibLayout> ParseDib(QByteArrayView file)
 
 QImage decodeBitmap(QByteArrayView file)
 {
-    const std::optional<DibLayout> layout = ParseDib(file);
+    const std::optional<DibLayout> layout = parseDib(file);
     if (!layout)
         return {};
     const qint64 width = layout->width;
@@ -149,7 +149,7 @@ QImage decodeBitmap(QByteArrayView file)
 
 QColor bitmapPixel(QByteArrayView file, QPoint point)
 {
-    const std::optional<DibLayout> layout = ParseDib(file);
+    const std::optional<DibLayout> layout = parseDib(file);
     if (!layout || point.x() < 0 || point.y() < 0 || point.x() >= layout->width ||
         point.y() >= layout->height)
         return {};
