@@ -60,15 +60,6 @@ QColor TImage::transparentColor() const
     return m_transparentColor;
 }
 
-void TImage::setTransparentColor(const QColor& color)
-{
-    m_colourSource = nullptr;
-    if (m_transparentColor == color)
-        return;
-    m_transparentColor = color;
-    invalidate();
-}
-
 void TImage::setTransparentColorFromPixel(QPoint point, const TImage* source)
 {
     m_colourSource = source ? source : this;

@@ -25,7 +25,6 @@ public:
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
     QColor transparentColor() const;
-    void setTransparentColor(const QColor& color);
     // The transparent colour is the colour of one pixel of a picture (this
     // one unless another is given), read when it is first needed: reading
     // it touches the bitmap, which a hidden page need not do.

@@ -27,12 +27,6 @@ void TLabel::setTransparent(bool transparent)
     update();
 }
 
-void TLabel::setWordWrap(bool wordWrap)
-{
-    m_wordWrap = wordWrap;
-    prepare();
-}
-
 void TLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
@@ -52,7 +46,7 @@ void TLabel::prepare()
     // fits the fixed rectangle is ever visible, so only that is laid out.
     const QFontMetrics metrics(font());
     const int maxLines = qMax(1, height() / qMax(1, metrics.height()) + 1);
-    const int maxChars = m_wordWrap ? maxLines * (width() + 1) : 2 * (width() + 1);
+    const int maxChars = 2 * (width() + 1);
 
     QString text = m_caption;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -76,9 +70,7 @@ void TLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!m_transparent)
         painter.fillRect(rect(), palette().color(QPalette::Window));
-    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
-    if (m_wordWrap)
-        flags |= Qt::TextWordWrap;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
     painter.setClipRect(rect());
     style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), m_drawn, QPalette::WindowText);
 }

@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // A label as the setup pages use it: fixed size, opaque unless told
-// otherwise (it then hides what the page picture paints beneath it), and
-// "&" marks an accelerator as on a button caption.
+// otherwise (it then hides what the page picture paints beneath it), lines
+// broken only where the caption breaks them, and "&" marks an accelerator
+// as on a button caption.
 class TLabel final : public QWidget {
     Q_OBJECT
 
@@ -17,8 +18,6 @@ public:
 
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    bool wordWrap() const { return m_wordWrap; }
-    void setWordWrap(bool wordWrap);
 
     // The text as drawn: line breaks normalised, trimmed to what can show.
     QString drawnText() const { return m_drawn; }
@@ -34,5 +33,4 @@ private:
     QString m_caption;
     QString m_drawn;
     bool m_transparent = false;
-    bool m_wordWrap = false;
 };
