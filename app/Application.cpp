@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include "app/PageRegistry.h"
 #include "pages/AccessibleTexts.h"
+#include "pages/Uprepear1.h"
 #include "widgets/ResourceData.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TBitmap.h"
@@ -150,4 +152,15 @@ void initialiseApplication(QApplication& application)
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.telvaro.BrevixSetup"));
     installAccessibility(describeForAssistiveTechnology);
+}
+
+void endOnTerminate(PageRegistry& pages)
+{
+    QObject::connect(&pages, &PageRegistry::terminateRequested, qApp, [] { QCoreApplication::exit(0); });
+}
+
+void startSetup(PageRegistry& pages)
+{
+    endOnTerminate(pages);
+    pages.fmPrepear1()->Show();
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class PageRegistry;
+
 // The application object as the program makes it: the toolkit settled before
 // the object exists, then the object set up for the pages. The program, its
 // benchmark, the gallery and the test suites all start through it, so that
@@ -26,3 +28,12 @@ void prepareApplication();
 // compiled-in fonts, the classic style and colours, the page font, the setup
 // icon, and hidden windows that never end the program.
 void initialiseApplication(QApplication& application);
+
+// Ends the message loop as it stands when a page of `pages` asks the
+// application to terminate: quit() would first ask every shown window to
+// close, and a page may refuse.
+void endOnTerminate(PageRegistry& pages);
+
+// Starts a run on `pages` as the program does: it ends on a terminate
+// request, and the main window is shown. The message loop is the caller's.
+void startSetup(PageRegistry& pages);

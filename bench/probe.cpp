@@ -35,14 +35,6 @@
 
 namespace {
 
-// What the program's own main() does after creating the pages.
-void startAsProgram(QApplication& application, PageRegistry& pages)
-{
-    QObject::connect(&pages, &PageRegistry::terminateRequested, &application,
-                     [] { QCoreApplication::exit(0); });
-    pages.fmPrepear1()->Show();
-}
-
 // Every timer registered with the event loop, by owner, while nothing but
 // the user is expected to happen.
 void reportTimers()
@@ -87,7 +79,8 @@ int main(int argc, char* argv[])
 {
     const char* mode = argc > 1 ? argv[1] : "startup";
 
-    // From here to exec() as in the program's main().
+    // From here to exec() as in the program's main(), with the watchers of
+    // each mode between the page set and startSetup().
     int argumentCount = 1;
     const qint64 entered = monotonicNs();
     SetupApplication application(argumentCount, argv);
@@ -123,7 +116,7 @@ int main(int argc, char* argv[])
                 runStartup(application, (afterPages - beforePages) + restNs);
             },
             Qt::QueuedConnection);
-        startAsProgram(application, pages);
+        startSetup(pages);
     } else if (std::strcmp(mode, "timing") == 0) {
         // The preparation timer started inside the page set; its remaining
         // time tells when.
@@ -136,10 +129,9 @@ int main(int argc, char* argv[])
             report("customer_shown", monotonicNs());
             QTimer::singleShot(500, qApp, reportTimers);
         });
-        startAsProgram(application, pages);
+        startSetup(pages);
     } else if (std::strcmp(mode, "progress") == 0) {
-        QObject::connect(&pages, &PageRegistry::terminateRequested, &application,
-                         [] { QCoreApplication::exit(0); });
+        endOnTerminate(pages);
         pages.fmPrepear1()->Timer1->stop();
         static std::vector<std::pair<int, qint64>> ticks;
         ticks.reserve(256);
