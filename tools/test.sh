@@ -4,8 +4,12 @@ set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 sh tools/deps.sh $BUILD_PACKAGES $TEST_PACKAGES
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVIX_TOOLS=OFF
+# The developer tools and the benchmark are built as well, so that they cannot
+# rot; the picture tool and the gallery are run against what they made
+# (ctest -L assets), and the font tool's generator by tst_pixelfont.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVIX_TOOLS=ON -DBREVIX_BENCH=ON
 cmake --build build-test --parallel "$(nproc)"
+cmake --build build-test --parallel "$(nproc)" --target picturetool pixelfont gallery
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 # The in-process suites once more, built with the address, leak and
 # undefined-behaviour sanitizers; the black-box and package runs are left out.
