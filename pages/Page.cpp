@@ -3,6 +3,8 @@
 #include "app/ApplicationTitle.h"
 #include "app/PageRegistry.h"
 
+#include <QTimer>
+
 Page::Page(PageRegistry& registry, const TPageDescription& description)
     : TPage(description)
     , m_registry(registry)
@@ -13,4 +15,13 @@ Page::Page(PageRegistry& registry, const TPageDescription& description)
 void Page::FormShow()
 {
     m_registry.title().set(caption());
+}
+
+QTimer* Page::addTimer(const QString& name, int interval)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(interval);
+    return timer;
 }

@@ -3,6 +3,7 @@
 #include "widgets/TPage.h"
 
 class PageRegistry;
+class QTimer;
 
 // A setup page: a classic window of a page set, through which its handlers
 // reach the other pages. Shown, it follows the title rule: its caption
@@ -17,6 +18,11 @@ public:
 
 protected:
     void FormShow() override;
+
+    // A message-loop timer of the page, as its form describes one: named,
+    // firing every `interval` milliseconds once started, and precise, so
+    // that the timed screens and the progress keep their length.
+    QTimer* addTimer(const QString& name, int interval);
 
 private:
     PageRegistry& m_registry;

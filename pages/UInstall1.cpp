@@ -20,10 +20,7 @@ TfmInstall1::TfmInstall1(PageRegistry& registry)
     btnNext->setEnabled(false);
     btnBack->setEnabled(false);
     btnHelp->setEnabled(false);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(3000);
+    Timer1 = addTimer(QStringLiteral("Timer1"), 3000);
 
     connect(btnCancel, &QPushButton::clicked, this, &TfmInstall1::btnCancelClick);
     connect(Timer1, &QTimer::timeout, this, &TfmInstall1::Timer1Timer);

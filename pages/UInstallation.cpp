@@ -26,10 +26,7 @@ TfmInstall::TfmInstall(PageRegistry& registry)
     ProgressBar1 = new TProgressBar(client(), QStringLiteral("ProgressBar1"), QRect(9, 94, 266, 18));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(100);
+    Timer1 = addTimer(QStringLiteral("Timer1"), 100);
 
     connect(Button1, &QPushButton::clicked, this, &TfmInstall::Button1Click);
     connect(Timer1, &QTimer::timeout, this, &TfmInstall::Timer1Timer);

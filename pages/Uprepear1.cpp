@@ -25,10 +25,7 @@ TfmPrepear1::TfmPrepear1(PageRegistry& registry)
                         QStringLiteral("Идет подготовка к установке..."));
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Отмена"), QRect(293, 87, 75, 23));
     Button1->setDefault(true);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(3000);
+    Timer1 = addTimer(QStringLiteral("Timer1"), 3000);
 
     connect(Button1, &QPushButton::clicked, this, &TfmPrepear1::Button1Click);
     connect(Timer1, &QTimer::timeout, this, &TfmPrepear1::Timer1Timer);
