@@ -22,11 +22,7 @@ answer_no progress "$progress"
 step "Cancel in the second pass, Да"
 # The status label comes up after the first pass.
 grab_steady "$progress" 9 75 168 13 "$BB_TMP/status-0.png"
-i=0
-while grab "$progress" 9 75 168 13 "$BB_TMP/status.png" && same_picture "$BB_TMP/status-0.png" "$BB_TMP/status.png"; do
-    i=$((i + 1)); [ $i -gt 150 ] && fail "the first pass did not end"
-    sleep 0.1
-done
+wait_for 15 "the first pass did not end" shows_other_picture "$progress" 9 75 168 13 "$BB_TMP/status-0.png"
 ask_abort progress "$progress" $PROGRESS_CANCEL
 answer_yes
 aborted=$WIN

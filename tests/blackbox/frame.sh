@@ -43,29 +43,45 @@ caption_colour() {
 ACTIVE_CAPTION="#0A246A"
 INACTIVE_CAPTION="#808080"
 
+# caption_is <id> <colour>: the caption bar's left end has that colour.
+caption_is() {
+    [ "$(caption_colour "$1")" = "$2" ]
+}
+
+# origin_is <id> <"x y">: the window is there.
+origin_is() {
+    [ "$(window_origin "$1")" = "$2" ]
+}
+
+# unchanged_and_normal <id> <"x y w h">: the window has that place and size,
+# and is neither maximised nor filling the screen.
+unchanged_and_normal() {
+    [ "$(window_origin "$1") $(window_size "$1")" = "$2" ] &&
+        ! xprop -id "$1" _NET_WM_STATE | grep -q 'FULLSCREEN\|MAXIMIZED'
+}
+
 # expect_frame_like_gallery <id> <form name>: the edge and caption bar are
 # those of the gallery's picture of the page, pixel for pixel.
 expect_frame_like_gallery() {
     set -- "$1" "$gallery/$2.png" $(window_origin "$1") $(window_size "$1")
     [ "$(identify -format '%w %h' "$2")" = "$5 $6" ] || fail "the window is $5 × $6, its picture is not"
-    i=0
-    while :; do
-        import -window root -crop "$5x$6+$3+$4" +repage "$BB_TMP/window.png"
-        # The client area is the page's; everything around it is the frame.
-        differ=""
-        for strip in "$5x22+0+0" "3x$6+0+0" "3x$6+$(($5 - 3))+0" "$5x3+0+$(($6 - 3))"; do
-            convert "$BB_TMP/window.png" -crop "$strip" +repage "$BB_TMP/strip-now.png"
-            convert "$2" -crop "$strip" +repage "$BB_TMP/strip-want.png"
-            same_picture "$BB_TMP/strip-now.png" "$BB_TMP/strip-want.png" || differ="$differ $strip"
-        done
-        [ -z "$differ" ] && return
-        i=$((i + 1))
-        if [ $i -gt 20 ]; then
-            [ -n "${BB_SHOTS:-}" ] && mkdir -p "$BB_SHOTS" && cp "$BB_TMP/window.png" "$BB_SHOTS/$SUITE-window.png"
-            fail "the frame differs from the gallery's in$differ"
-        fi
-        sleep 0.1
+    poll 2 frame_like "$@" && return
+    [ -n "${BB_SHOTS:-}" ] && mkdir -p "$BB_SHOTS" && cp "$BB_TMP/window.png" "$BB_SHOTS/$SUITE-window.png"
+    fail "the frame differs from the gallery's in$differ"
+}
+
+# frame_like <id> <picture> <x> <y> <width> <height>: the window's frame on
+# screen is the picture's; sets differ to the strips that are not.
+frame_like() {
+    import -window root -crop "$5x$6+$3+$4" +repage "$BB_TMP/window.png"
+    # The client area is the page's; everything around it is the frame.
+    differ=""
+    for strip in "$5x22+0+0" "3x$6+0+0" "3x$6+$(($5 - 3))+0" "$5x3+0+$(($6 - 3))"; do
+        convert "$BB_TMP/window.png" -crop "$strip" +repage "$BB_TMP/strip-now.png"
+        convert "$2" -crop "$strip" +repage "$BB_TMP/strip-want.png"
+        same_picture "$BB_TMP/strip-now.png" "$BB_TMP/strip-want.png" || differ="$differ $strip"
     done
+    [ -z "$differ" ]
 }
 
 step "the preparation window: no decoration of the window manager's"
@@ -98,11 +114,8 @@ for step in 1 2 3 4 5 6; do
     sleep 0.05
 done
 xdotool mouseup 1
-i=0
-until [ "$(window_origin "$customer")" = "$((from_x + 60)) $((from_y + 42))" ]; do
-    i=$((i + 1)); [ $i -gt 60 ] && fail "the page is at $(window_origin "$customer"), not $((from_x + 60)) $((from_y + 42))"
-    sleep 0.05
-done
+poll 3 origin_is "$customer" "$((from_x + 60)) $((from_y + 42))" ||
+    fail "the page is at $(window_origin "$customer"), not $((from_x + 60)) $((from_y + 42))"
 expect_only customer
 
 step "after Next and Back the page is where it was moved"
@@ -134,11 +147,8 @@ owner=$(xprop -id "$question" WM_TRANSIENT_FOR | sed -n 's/.*# *//p')
 [ "$((owner))" = "$((customer))" ] || fail "the question is transient for ${owner:-nothing}, not the page"
 entries=$(taskbar_entries | wc -l)
 [ "$entries" -eq 1 ] || fail "the task bar lists $entries windows of the program"
-i=0
-until [ "$(caption_colour "$customer")" = "$INACTIVE_CAPTION" ]; do
-    i=$((i + 1)); [ $i -gt 40 ] && fail "the page under the question shows $(caption_colour "$customer")"
-    sleep 0.05
-done
+poll 2 caption_is "$customer" "$INACTIVE_CAPTION" ||
+    fail "the page under the question shows $(caption_colour "$customer")"
 wait_active "$question"
 expect_frame_like_gallery "$question" fmOnExit
 
@@ -147,23 +157,16 @@ set -- $(window_origin "$question") $(window_size "$question")
 xdotool mousemove $(($1 + $3 - 3 - 2 - 8)) $(($2 + 3 + 2 + 7)) click 1
 wait_page_gone question
 expect_only customer
-i=0
-until [ "$(caption_colour "$customer")" = "$ACTIVE_CAPTION" ]; do
-    i=$((i + 1)); [ $i -gt 60 ] && fail "the page shows $(caption_colour "$customer") after the question"
-    sleep 0.05
-done
+poll 3 caption_is "$customer" "$ACTIVE_CAPTION" ||
+    fail "the page shows $(caption_colour "$customer") after the question"
 
 step "the screen cannot be filled"
 before="$(window_origin "$customer") $(window_size "$customer")"
 for request in fullscreen maximized_vert,maximized_horz; do
     wmctrl -i -r "$customer" -b add,$request
     sleep 0.5
-    i=0
-    until [ "$(window_origin "$customer") $(window_size "$customer")" = "$before" ] &&
-        ! xprop -id "$customer" _NET_WM_STATE | grep -q 'FULLSCREEN\|MAXIMIZED'; do
-        i=$((i + 1)); [ $i -gt 40 ] && fail "after $request the page is $(window_origin "$customer") $(window_size "$customer") ($(xprop -id "$customer" _NET_WM_STATE))"
-        sleep 0.05
-    done
+    poll 2 unchanged_and_normal "$customer" "$before" ||
+        fail "after $request the page is $(window_origin "$customer") $(window_size "$customer") ($(xprop -id "$customer" _NET_WM_STATE))"
 done
 expect_only customer
 
@@ -172,20 +175,12 @@ set -- $(window_origin "$customer") $(window_size "$customer")
 before="$1 $2"
 # Right to left: close, 2 pixels, maximise, minimise; each box 16 wide.
 xdotool mousemove $(($1 + $3 - 3 - 2 - 16 - 2 - 16 - 8)) $(($2 + 3 + 2 + 7)) click 1
-i=0
-while is_viewable "$customer"; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the minimise box did not minimise the page"
-    sleep 0.05
-done
+wait_for 5 "the minimise box did not minimise the page" not is_viewable "$customer"
 # The task bar's one entry is the application's, named by the abort question
 # asked last.
 expect_entry "Прерывание установки Telvaro Brevix 2000"
 wmctrl -i -a "$ENTRY"
-i=0
-until is_viewable "$customer"; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the page did not come back from the task bar"
-    sleep 0.05
-done
+wait_for 5 "the page did not come back from the task bar" is_viewable "$customer"
 [ "$(window_origin "$customer")" = "$before" ] || fail "the page came back at $(window_origin "$customer"), not $before"
 expect_only customer
 expect_frame_like_gallery "$customer" fmInstall2

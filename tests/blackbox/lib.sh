@@ -41,21 +41,49 @@ now_ms() {
     date +%s%3N
 }
 
+# poll <seconds> <command> [arguments...]: runs the command every 50 ms until
+# it succeeds, and returns 1 if it has not after the given whole seconds. The
+# command runs in this shell, so that a helper it names may set variables
+# (WIN).
+poll() {
+    poll_left=$(($1 * 20))
+    shift
+    until "$@"; do
+        poll_left=$((poll_left - 1))
+        [ $poll_left -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# wait_for <seconds> <what did not happen> <command> [arguments...]: as poll,
+# and the step fails with the message if the command never succeeds.
+wait_for() {
+    wait_seconds=$1 wait_message=$2
+    shift 2
+    poll "$wait_seconds" "$@" || fail "$wait_message"
+}
+
+# not <command> [arguments...]: succeeds where the command fails.
+not() {
+    ! "$@"
+}
+
+display_written_or_gone() {
+    [ -s "$BB_TMP/display" ] || ! kill -0 "$BB_XVFB" 2>/dev/null
+}
+
 # x_server_start: a private X server, reachable; sets DISPLAY. Its screen is
 # 1024 × 768 unless BB_SCREEN_SIZE says otherwise.
 x_server_start() {
     rm -f "$BB_TMP/display"
     Xvfb -displayfd 4 -screen 0 "${BB_SCREEN_SIZE:-1024x768}x24" -nolisten tcp -dpi 96 4>"$BB_TMP/display" 9>&- 2>"$BB_TMP/xvfb.log" &
     BB_XVFB=$!
-    i=0
-    while [ ! -s "$BB_TMP/display" ]; do
-        i=$((i + 1))
-        if [ $i -gt 200 ] || ! kill -0 "$BB_XVFB" 2>/dev/null; then
-            kill "$BB_XVFB" 2>/dev/null; wait "$BB_XVFB" 2>/dev/null
-            return 1
-        fi
-        sleep 0.05
-    done
+    # Until it writes its display number or gives up (the number was taken).
+    poll 10 display_written_or_gone
+    if [ ! -s "$BB_TMP/display" ]; then
+        kill "$BB_XVFB" 2>/dev/null; wait "$BB_XVFB" 2>/dev/null
+        return 1
+    fi
     BB_DISPLAY_NUMBER=$(head -n1 "$BB_TMP/display")
     export DISPLAY=":$BB_DISPLAY_NUMBER"
     if ! xdpyinfo >/dev/null 2>&1 || ! cyrillic_keys; then
@@ -69,6 +97,15 @@ x_server_start() {
 # the test says otherwise. Metacity and xfwm4 composite only where
 # BB_COMPOSITOR names them.
 BB_WINDOW_MANAGER=${BB_WINDOW_MANAGER:-icewm}
+
+# wm_up: a window manager owns the screen's WM selection.
+wm_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+wm_up_or_gone() {
+    wm_up || ! kill -0 "$BB_WM" 2>/dev/null
+}
 
 # wm_start: the window manager, up once it owns the screen's WM selection.
 wm_start() {
@@ -91,19 +128,15 @@ wm_start() {
     *) fail "no window manager \"$BB_WINDOW_MANAGER\"" ;;
     esac
     BB_WM=$!
-    i=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        i=$((i + 1))
-        if [ $i -gt 100 ] || ! kill -0 "$BB_WM" 2>/dev/null; then
-            echo "the window manager did not come up, starting it again:" >&2
-            cat "$BB_TMP/wm.log" >&2
-            kill "$BB_WM" 2>/dev/null; wait "$BB_WM" 2>/dev/null
-            [ -n "${BB_WM_BUS:-}" ] && kill "$BB_WM_BUS" 2>/dev/null
-            BB_WM_BUS=""
-            return 1
-        fi
-        sleep 0.05
-    done
+    poll 5 wm_up_or_gone
+    if ! wm_up; then
+        echo "the window manager did not come up, starting it again:" >&2
+        cat "$BB_TMP/wm.log" >&2
+        kill "$BB_WM" 2>/dev/null; wait "$BB_WM" 2>/dev/null
+        [ -n "${BB_WM_BUS:-}" ] && kill "$BB_WM_BUS" 2>/dev/null
+        BB_WM_BUS=""
+        return 1
+    fi
 }
 
 # Puts the Cyrillic letters on keys of their own, as the Unicode keysyms that
@@ -202,12 +235,7 @@ reap_program() {
 
 # wait_program_end [seconds]: the program has ended by itself, with status 0.
 wait_program_end() {
-    limit=$(( ${1:-10} * 20 ))
-    i=0
-    while program_running; do
-        i=$((i + 1)); [ $i -gt $limit ] && fail "the program did not end"
-        sleep 0.05
-    done
+    wait_for "${1:-10}" "the program did not end" not program_running
     reap_program
 }
 
@@ -249,24 +277,20 @@ window_id() {
     program_windows | awk -v title="$1" '{ id = $1; $1 = ""; sub(/^ /, ""); if ($0 == title) { print id; found = 1; exit } } END { exit !found }'
 }
 
+# find_window <exact title>: sets WIN to the id of the shown window with that
+# title, if there is one.
+find_window() {
+    WIN=$(window_id "$1")
+}
+
 # wait_window <exact title> [seconds]: sets WIN once the window is mapped.
 wait_window() {
-    limit=$(( ${2:-10} * 20 ))
-    i=0
-    until WIN=$(window_id "$1"); do
-        i=$((i + 1)); [ $i -gt $limit ] && fail "window \"$1\" did not come up"
-        sleep 0.05
-    done
+    wait_for "${2:-10}" "window \"$1\" did not come up" find_window "$1"
 }
 
 # wait_gone <window id> [seconds]
 wait_gone() {
-    limit=$(( ${2:-10} * 20 ))
-    i=0
-    while is_viewable "$1"; do
-        i=$((i + 1)); [ $i -gt $limit ] && fail "window $1 did not go away"
-        sleep 0.05
-    done
+    wait_for "${2:-10}" "window $1 did not go away" not is_viewable "$1"
 }
 
 is_viewable() {
@@ -309,24 +333,24 @@ page_id() {
     return 1
 }
 
+# find_page <page>: sets WIN to the id of the page's shown window, if it is
+# shown.
+find_page() {
+    WIN=$(page_id "$1")
+}
+
+page_shown() {
+    page_id "$1" >/dev/null
+}
+
 # wait_page <page> [seconds]: sets WIN once the page is shown.
 wait_page() {
-    limit=$(( ${2:-10} * 20 ))
-    i=0
-    until WIN=$(page_id "$1"); do
-        i=$((i + 1)); [ $i -gt $limit ] && fail "the $1 window did not come up"
-        sleep 0.05
-    done
+    wait_for "${2:-10}" "the $1 window did not come up" find_page "$1"
 }
 
 # wait_page_gone <page> [seconds]
 wait_page_gone() {
-    limit=$(( ${2:-10} * 20 ))
-    i=0
-    while page_id "$1" >/dev/null; do
-        i=$((i + 1)); [ $i -gt $limit ] && fail "the $1 window did not go away"
-        sleep 0.05
-    done
+    wait_for "${2:-10}" "the $1 window did not go away" not page_shown "$1"
 }
 
 # shown_pages: the names of the pages shown, one a line, sorted.
@@ -398,11 +422,12 @@ frame_origin() {
 # the frame is there.
 move_window() {
     xdotool windowmove "$1" "$2" "$3"
-    i=0
-    until [ "$(frame_origin "$1")" = "$2 $3" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "window $1 did not move to $2, $3"
-        sleep 0.05
-    done
+    wait_for 5 "window $1 did not move to $2, $3" frame_at "$1" "$2 $3"
+}
+
+# frame_at <id> <"x y">: the window's outer top-left corner is there.
+frame_at() {
+    [ "$(frame_origin "$1")" = "$2" ]
 }
 
 # --- Mouse and keyboard -----------------------------------------------------
@@ -438,13 +463,14 @@ FINISH_OK="109 65 81 24"
 # Row "C:" of the destination page's volume table (first row, below the header).
 DEST_ROW_C="190 116 90 14"
 
+# is_active <id>: the window has the keyboard focus.
+is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]
+}
+
 # wait_active <id>: the window has the keyboard focus.
 wait_active() {
-    i=0
-    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "window $1 did not get the keyboard focus"
-        sleep 0.05
-    done
+    wait_for 5 "window $1 did not get the keyboard focus" is_active "$1"
 }
 
 # type_text <text>: typed into the focused control.
@@ -463,13 +489,9 @@ keys() {
 wm_close() {
     wait_active "$1"
     keys alt+F4
-    i=0
-    while is_viewable "$1"; do
-        i=$((i + 1))
-        [ $i -eq 60 ] && keys alt+F4
-        [ $i -gt 120 ] && return
-        sleep 0.05
-    done
+    poll 3 not is_viewable "$1" && return
+    keys alt+F4
+    poll 3 not is_viewable "$1" || true
 }
 
 # --- Pictures ----------------------------------------------------------------
@@ -502,21 +524,22 @@ popup_ids() {
     done
 }
 
+# find_popup: sets WIN to a shown popup of the program, if there is one.
+find_popup() {
+    WIN=$(popup_ids | head -n1) && [ -n "$WIN" ]
+}
+
+no_popup() {
+    [ -z "$(popup_ids)" ]
+}
+
 # wait_popup: sets WIN once a popup of the program is shown.
 wait_popup() {
-    i=0
-    until WIN=$(popup_ids | head -n1) && [ -n "$WIN" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "no popup menu came up"
-        sleep 0.05
-    done
+    wait_for 5 "no popup menu came up" find_popup
 }
 
 wait_no_popup() {
-    i=0
-    while [ -n "$(popup_ids)" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "the popup menu stayed open"
-        sleep 0.05
-    done
+    wait_for 5 "the popup menu stayed open" no_popup
 }
 
 # --- Walking the setup -------------------------------------------------------
@@ -678,31 +701,36 @@ cancel_twice() {
 # expect_picture <id> <left> <top> <width> <height> <reference> <what>: the
 # rectangle shows the reference picture, once the program has painted it.
 expect_picture() {
-    i=0
-    until grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/now.png" && same_picture "$6" "$BB_TMP/now.png"; do
-        i=$((i + 1)); [ $i -gt 20 ] && fail "$7 changed"
-        sleep 0.1
-    done
+    wait_for 2 "$7 changed" shows_picture "$1" "$2" "$3" "$4" "$5" "$6"
+}
+
+# shows_picture <id> <left> <top> <width> <height> <reference>: the rectangle
+# shows the reference picture now; shows_other_picture: it shows another.
+shows_picture() {
+    grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/now.png" && same_picture "$6" "$BB_TMP/now.png"
+}
+
+shows_other_picture() {
+    grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/now.png" && ! same_picture "$6" "$BB_TMP/now.png"
 }
 
 # expect_changed <id> <left> <top> <width> <height> <reference> <what>: the
 # rectangle comes to differ from the reference picture.
 expect_changed() {
-    i=0
-    until grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/now.png" && ! same_picture "$6" "$BB_TMP/now.png"; do
-        i=$((i + 1)); [ $i -gt 20 ] && fail "$7 did not change"
-        sleep 0.1
-    done
+    wait_for 2 "$7 did not change" shows_other_picture "$1" "$2" "$3" "$4" "$5" "$6"
 }
 
 # grab_steady <id> <left> <top> <width> <height> <file>: grab once two grabs
 # in a row agree, so that a reference is not taken halfway through a paint.
 grab_steady() {
     grab "$@"
-    i=0
-    until grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/steady.png" && same_picture "$6" "$BB_TMP/steady.png"; do
-        i=$((i + 1)); [ $i -gt 20 ] && fail "the window does not settle"
-        cp "$BB_TMP/steady.png" "$6"
-        sleep 0.1
-    done
+    wait_for 2 "the window does not settle" grab_again "$@"
+}
+
+# grab_again <id> <left> <top> <width> <height> <file>: a new grab agrees
+# with the file; if not, it replaces it.
+grab_again() {
+    grab "$1" "$2" "$3" "$4" "$5" "$BB_TMP/steady.png" && same_picture "$6" "$BB_TMP/steady.png" && return 0
+    cp "$BB_TMP/steady.png" "$6"
+    return 1
 }

@@ -59,38 +59,35 @@ traced_start() {
         -e trace=%file,%process,socket,socketpair,connect,bind,listen,accept,accept4,memfd_create,shmget \
         "$1" >"$BB_TMP/app.log" 2>&1 &
     BB_CHILD=$!
-    i=0
-    until BB_APP=$(grep -l "^execve(\"$1\"" "$trace/$2"/t.* 2>/dev/null | head -n1 | sed 's/.*\.//') && [ -n "$BB_APP" ]; do
-        i=$((i + 1)); [ $i -gt 200 ] && fail "the program did not start under strace"
-        sleep 0.05
-    done
+    wait_for 10 "the program did not start under strace" find_traced "$1" "$2"
+}
+
+# find_traced <program> <run>: sets BB_APP to the process of the program
+# once strace has seen it start.
+find_traced() {
+    BB_APP=$(grep -l "^execve(\"$1\"" "$trace/$2"/t.* 2>/dev/null | head -n1 | sed 's/.*\.//') && [ -n "$BB_APP" ]
+}
+
+alive() {
+    kill -0 "$1" 2>/dev/null
 }
 
 # traced_end <run>: the program has ended with status 0, and nothing it
 # started is left: strace follows every process to its end, so it ends too.
 traced_end() {
-    i=0
-    while kill -0 "$BB_APP" 2>/dev/null; do
-        i=$((i + 1)); [ $i -gt 400 ] && fail "the program did not end"
-        sleep 0.05
-    done
-    i=0
-    while kill -0 "$BB_CHILD" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 100 ]; then
-            left=""
-            for file in "$trace/$1"/t.*; do
-                pid=${file##*.}
-                kill -0 "$pid" 2>/dev/null && left="$left $pid ($(tr '\0' ' ' </proc/$pid/cmdline 2>/dev/null))"
-            done
-            kill "$BB_CHILD" 2>/dev/null
-            for pid in $left; do
-                case $pid in *[!0-9]*) ;; *) kill "$pid" 2>/dev/null ;; esac
-            done
-            fail "processes left behind after the program ended:$left"
-        fi
-        sleep 0.05
-    done
+    wait_for 20 "the program did not end" not alive "$BB_APP"
+    if ! poll 5 not alive "$BB_CHILD"; then
+        left=""
+        for file in "$trace/$1"/t.*; do
+            pid=${file##*.}
+            kill -0 "$pid" 2>/dev/null && left="$left $pid ($(tr '\0' ' ' </proc/$pid/cmdline 2>/dev/null))"
+        done
+        kill "$BB_CHILD" 2>/dev/null
+        for pid in $left; do
+            case $pid in *[!0-9]*) ;; *) kill "$pid" 2>/dev/null ;; esac
+        done
+        fail "processes left behind after the program ended:$left"
+    fi
     reap_program
 }
 
@@ -210,11 +207,10 @@ verdict bare2 $(display_sockets)
 step "desktop session: the session bus"
 dbus-run-session -- sh -c 'echo $$ >"$2"; echo "$DBUS_SESSION_BUS_ADDRESS" >"$1"; exec sleep 100000' \
     sh "$BB_TMP/bus.address" "$BB_TMP/bus.pid" >"$BB_TMP/bus.log" 2>&1 &
-i=0
-until [ -s "$BB_TMP/bus.address" ] && [ -s "$BB_TMP/bus.pid" ]; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the session bus did not start"
-    sleep 0.05
-done
+bus_written() {
+    [ -s "$BB_TMP/bus.address" ] && [ -s "$BB_TMP/bus.pid" ]
+}
+wait_for 10 "the session bus did not start" bus_written
 SESSION_PID=$(cat "$BB_TMP/bus.pid")
 SESSION_BUS=$(cat "$BB_TMP/bus.address")
 

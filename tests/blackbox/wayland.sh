@@ -29,11 +29,7 @@ flock 9
 weston --backend=headless-backend.so --socket=brevix --width=1024 --height=768 --debug --xwayland \
     --idle-time=0 >"$BB_TMP/wm.log" 2>&1 9>&- &
 BB_WESTON=$!
-i=0
-until grep -q 'xserver listening on display' "$BB_TMP/wm.log"; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "weston did not come up"
-    sleep 0.05
-done
+wait_for 10 "weston did not come up" grep -q 'xserver listening on display' "$BB_TMP/wm.log"
 flock -u 9
 exec 9>&-
 x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$BB_TMP/wm.log" | head -n1)
@@ -46,30 +42,31 @@ scene() {
 # wait_view <pattern> <width> <height> [seconds]: a view whose description
 # matches the pattern, of that size, is on screen; sets VIEW_AT to its place.
 wait_view() {
-    limit=$(( ${4:-10} * 10 ))
-    i=0
-    while :; do
-        VIEW_AT=$(scene | awk -v pattern="$1" -v w="$2" -v h="$3" '
-            /View [0-9]+/ { found = ($0 ~ pattern) }
-            found && /position:/ {
-                gsub(/[(),]/, " "); x1 = $2; y1 = $3; x2 = $5; y2 = $6
-                if (x2 - x1 == w && y2 - y1 == h) { print x1, y1; exit }
-                found = 0
-            }')
-        [ -n "$VIEW_AT" ] && return
-        i=$((i + 1)); [ $i -gt $limit ] && fail "no view \"$1\" of $2 × $3 came up: $(scene | grep -A1 'View ' | tr '\n' ' ')"
-        sleep 0.1
-    done
+    poll "${4:-10}" find_view "$1" "$2" "$3" ||
+        fail "no view \"$1\" of $2 × $3 came up: $(scene | grep -A1 'View ' | tr '\n' ' ')"
+}
+
+# find_view <pattern> <width> <height>: sets VIEW_AT to the place of such a
+# view, if one is on screen.
+find_view() {
+    VIEW_AT=$(scene | awk -v pattern="$1" -v w="$2" -v h="$3" '
+        /View [0-9]+/ { found = ($0 ~ pattern) }
+        found && /position:/ {
+            gsub(/[(),]/, " "); x1 = $2; y1 = $3; x2 = $5; y2 = $6
+            if (x2 - x1 == w && y2 - y1 == h) { print x1, y1; exit }
+            found = 0
+        }')
+    [ -n "$VIEW_AT" ]
 }
 
 step "with Xwayland at hand, the program runs through X"
 DISPLAY=$x_display WAYLAND_DISPLAY=brevix "$1" >"$BB_TMP/app.log" 2>&1 &
 BB_CHILD=$!
-i=0
-until info=$(DISPLAY=$x_display xwininfo -root -tree 2>/dev/null | grep '"Kerbolt"'); do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the preparation window did not come up on Xwayland"
-    sleep 0.05
-done
+# find_on_xwayland: sets info to the preparation window's line, once it is up.
+find_on_xwayland() {
+    info=$(DISPLAY=$x_display xwininfo -root -tree 2>/dev/null | grep '"Kerbolt"')
+}
+wait_for 10 "the preparation window did not come up on Xwayland" find_on_xwayland
 # Its own frame and no other. (Weston's shell places X windows by its own
 # rule, so the centred place is not checked here; window managers on X and
 # compositors that honour an X window's place keep it.)
