@@ -31,7 +31,7 @@ struct ModalAnswer::State {
 };
 
 ModalAnswer::ModalAnswer(TPage* page, std::function<void()> answer, int timeoutMs)
-    : m_state(std::make_shared<State>())
+    : m_state(std::make_unique<State>())
 {
     State& state = *m_state;
     state.target = page;
@@ -72,11 +72,6 @@ ModalAnswer::~ModalAnswer()
         const QString message = QStringLiteral("%1 was never asked for as a modal window").arg(name);
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
-}
-
-bool ModalAnswer::isAnswered() const
-{
-    return m_state && m_state->answered;
 }
 
 ModalAnswer answerModal(TPage* page, std::function<void()> answer, int timeoutMs)

@@ -39,12 +39,9 @@ public:
     ModalAnswer& operator=(const ModalAnswer&) = delete;
     ModalAnswer& operator=(ModalAnswer&&) = delete;
 
-    // Whether the answer has run.
-    bool isAnswered() const;
-
 private:
     struct State;
-    std::shared_ptr<State> m_state;
+    std::unique_ptr<State> m_state;
 };
 
 // Runs `answer` once `page` is up as the active modal window, from inside its
