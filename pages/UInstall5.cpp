@@ -40,7 +40,7 @@ TfmInstall5::TfmInstall5(PageRegistry& registry)
 
     std::tie(btnNext, btnBack, btnHelp, btnCancel) = addWizardButtons(this, QStringLiteral("Ус&тановить"));
 
-    ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(33, 16));
+    ImageList1 = new TImageList(this, QStringLiteral("ImageList1"), QSize(IconColumnWidth, 16));
     ImageList1->add(loadBitmap(QString::fromUtf16(TreeImageFiles[0])));
     for (int i = 1; i < TreeImageCount; ++i)
         ImageList1->addMasked(loadBitmap(QString::fromUtf16(TreeImageFiles[i])), MaskColour);

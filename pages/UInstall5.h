@@ -27,6 +27,7 @@ public:
     // The tree's indent: each level's install-state icon column starts this
     // far right of the one above it, and the root's after one indent.
     static constexpr int Indent = 36;
+    // The install-state images are as wide as the column they fill.
     static constexpr int IconColumnWidth = 33;
     // Where the menu opens: this far right of and below the point of the
     // click, counted from the window's outer corner.
