@@ -619,10 +619,7 @@ void TestHighDpi::controlsScaleAsAWhole()
     QVERIFY(widget);
     if (form == QLatin1String("fmInstall"))
         qobject_cast<QProgressBar*>(widget)->setValue(40);
-    page->Show();
-    for (QTimer* timer : page->findChildren<QTimer*>())
-        timer->stop();
-    QVERIFY(QTest::qWaitForWindowActive(page));
+    BREVIX_CHECKED(showPage(page));
     if (focused)
         widget->setFocus(Qt::TabFocusReason);
     else if (widget->hasFocus())
@@ -684,10 +681,7 @@ void TestHighDpi::lineWidths()
     Page* page = registry->page(form);
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
-    page->Show();
-    for (QTimer* timer : page->findChildren<QTimer*>())
-        timer->stop();
-    QVERIFY(QTest::qWaitForWindowActive(page));
+    BREVIX_CHECKED(showPage(page));
     if (form == QLatin1String("fmOnExit"))
         widget->setFocus(Qt::TabFocusReason);
     const QImage single = drawnAtOneToOne(widget);
@@ -729,7 +723,7 @@ void TestHighDpi::menusScaleAsAWhole()
 {
     const int r = expectedRatio();
     Page* page = registry->page(QStringLiteral("fmInstall3"));
-    showAndGrab(page->objectName());
+    BREVIX_CHECKED(showPage(page));
     QMenu* system = page->frame()->systemMenu();
     system->popup(page->mapToGlobal(QPoint(20, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(system));
@@ -744,7 +738,7 @@ void TestHighDpi::menusScaleAsAWhole()
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("system menu: ") + fault));
 
     TfmInstall5* components = registry->fmInstall5();
-    showAndGrab(components->objectName());
+    BREVIX_CHECKED(showPage(components));
     TRxPopupMenu* menu = components->RxPopupMenu1;
     menu->popup(components->x() + 200, components->y() + 100);
     QVERIFY(QTest::qWaitForWindowExposed(menu));

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QStyleOptionMenuItem>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -278,6 +279,12 @@ private:
 void TestText::initTestCase()
 {
     registry = std::make_unique<PageRegistry>();
+    // The timed screens would move on by themselves while a test runs, and
+    // take the activation from the page it shows.
+    for (TPage* page : registry->pages()) {
+        for (QTimer* timer : page->findChildren<QTimer*>())
+            timer->stop();
+    }
 }
 
 void TestText::cleanupTestCase()
@@ -333,8 +340,7 @@ void TestText::everyCharacterDrawnAsTyped()
 void TestText::licenceDrawnUnsmoothed()
 {
     TfmInstall3* page = registry->fmInstall3();
-    page->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    BREVIX_CHECKED(showPage(page));
     const QImage image = page->Memo1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     page->Hide();
     const QPalette& palette = page->Memo1->palette();
@@ -439,7 +445,7 @@ void TestText::boldCaptionLettersApart()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     // Active or not, the caption is drawn in one colour.
-    const QRgb ink = page->isActiveWindow() ? qRgb(255, 255, 255) : TWindowFrame::inactiveText().rgb();
+    const QRgb ink = page->isActiveWindow() ? qRgb(255, 255, 255) : InactiveCaptionText.rgb();
     const qreal ratio = page->devicePixelRatioF();
     const QImage image = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
     page->hide();
