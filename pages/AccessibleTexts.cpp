@@ -2,8 +2,8 @@
 
 #include "pages/ComponentTable.h"
 #include "pages/UInstall5.h"
-#include "pages/Uinstall3.h"
 #include "pages/UInstallation.h"
+#include "pages/Uinstall3.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
@@ -43,7 +43,8 @@ const AccessibleText Texts[] = {
     {u"fmInstall2", u"edName", u"Имя пользователя", nullptr},
     {u"fmInstall2", u"edIO", u"Инициалы", nullptr},
     {u"fmInstall2", u"edOrg", u"Организация", nullptr},
-    {u"fmInstall3", u"", nullptr, u"Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка"},
+    {u"fmInstall3", u"", nullptr,
+     u"Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка"},
     {u"fmInstall3", u"lbName", nullptr, u"Имя"},
     {u"fmInstall3", u"lbIO", nullptr, u"Инициалы"},
     {u"fmInstall3", u"lbOrg", nullptr, u"Организация"},
@@ -52,7 +53,8 @@ const AccessibleText Texts[] = {
     {u"fmInstall4", u"edPath", u"Установить Brevix 2000 в папку", nullptr},
     {u"fmInstall4", u"ListView1", u"Свободно на локальных жестких дисках", nullptr},
     {u"fmInstall5", u"", nullptr,
-     u"Шаг установки: Все готово к установке, Выбор компонентов. Размер: выбрано 241 Мбайт, свободно на диске "
+     u"Шаг установки: Все готово к установке, Выбор компонентов. Размер: выбрано 241 Мбайт, свободно на "
+     u"диске "
      u"1235 Мбайт."},
     {u"fmInstall5", u"TreeView1", u"Выбор компонентов", nullptr},
     {u"fmInstall5", u"Label1", nullptr, u"Описание"},
@@ -159,7 +161,8 @@ void describeForAssistiveTechnology(QWidget* widget)
         describeComponents(page, tree);
     auto* progress = qobject_cast<TfmInstall*>(widget->window());
     if (progress && widget == progress)
-        widget->setAccessibleDescription(progressDescription(QStringLiteral("Проверка сценария установки...")));
+        widget->setAccessibleDescription(
+            progressDescription(QStringLiteral("Проверка сценария установки...")));
     if (progress && widget == progress->ProgressBar1)
         describeProgress(progress);
     auto* licence = qobject_cast<TfmInstall3*>(widget->window());
@@ -167,7 +170,8 @@ void describeForAssistiveTechnology(QWidget* widget)
         // The summary rows' labels, as the page picture paints them.
         setPaintedLabel(licence->lbName, licence->Image1, QStringLiteral("Имя"), QRect(196, 69, 120, 13));
         setPaintedLabel(licence->lbIO, licence->Image1, QStringLiteral("Инициалы"), QRect(196, 85, 120, 13));
-        setPaintedLabel(licence->lbOrg, licence->Image1, QStringLiteral("Организация"), QRect(196, 100, 120, 13));
+        setPaintedLabel(licence->lbOrg, licence->Image1, QStringLiteral("Организация"),
+                        QRect(196, 100, 120, 13));
     }
     auto* label = qobject_cast<TLabel*>(widget);
     if (page && label && label == page->Label1)

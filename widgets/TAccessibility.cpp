@@ -669,7 +669,8 @@ void announce(QWidget* window, const QString& text)
 {
     if (!assistiveTechnologyListens() || !window || !window->isVisible())
         return;
-    auto* announcement = window->findChild<QWidget*>(QLatin1String(AnnouncementName), Qt::FindDirectChildrenOnly);
+    auto* announcement =
+        window->findChild<QWidget*>(QLatin1String(AnnouncementName), Qt::FindDirectChildrenOnly);
     if (!announcement) {
         announcement = new QWidget(window);
         announcement->setObjectName(QLatin1String(AnnouncementName));
@@ -692,7 +693,8 @@ void setPaintedLabel(TLabel* value, TImage* picture, const QString& text, const 
                 QAccessible::deleteAccessibleInterface(id);
         });
     }
-    ids.append(QAccessible::registerAccessibleInterface(new PaintedLabelAccessible(picture, value, text, place)));
+    ids.append(
+        QAccessible::registerAccessibleInterface(new PaintedLabelAccessible(picture, value, text, place)));
 }
 
 void setShownBy(TLabel* label, QWidget* control)

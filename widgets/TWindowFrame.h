@@ -61,7 +61,10 @@ public:
 
     TCaptionButtons buttons() const { return m_buttons; }
     bool hasSystemMenu() const { return m_buttons != TCaptionButtons::None; }
-    bool hasIcon() const { return m_buttons == TCaptionButtons::Close || m_buttons == TCaptionButtons::CloseMinimize; }
+    bool hasIcon() const
+    {
+        return m_buttons == TCaptionButtons::Close || m_buttons == TCaptionButtons::CloseMinimize;
+    }
     // The caption bar in the frame's (and the window's) coordinates.
     QRect captionRect() const;
     // The caption as drawn, shortened with an ellipsis where it is too long.
