@@ -95,7 +95,7 @@ void describeComponents(TfmInstall5* page, TTreeView* tree)
         QString text = QStringLiteral("%1, уровень %2")
                            .arg(installState(page, tree->imageIndex(node)))
                            .arg(TfmInstall5::levelOf(node) + 1);
-        const std::vector<TComponentEntry>& table = componentTable();
+        const std::vector<ComponentEntry>& table = componentTable();
         const int i = index->value(node, -1);
         if (i >= 0 && i < int(table.size()) && !table[i].description.isEmpty())
             text += QStringLiteral(". ") + readingText(table[i].description);
