@@ -461,7 +461,8 @@ void TestFrame::captionPressWithoutADragMovesNothing_data()
 void TestFrame::captionPressWithoutADragMovesNothing()
 {
     QFETCH(QPoint, moved);
-    Page* page = showPage(pages->fmInstall2());
+    Page* page = pages->fmInstall2();
+    BREVIX_CHECKED(showPage(page));
     const QPoint start = page->pos();
     TWindowFrame* frame = page->frame();
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 10));
