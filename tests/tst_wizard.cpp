@@ -95,19 +95,21 @@ QImage handDrawn(const TLabel* label, const QString& text, int underlined)
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(label->palette().color(QPalette::Window));
     QPainter painter(&image);
-    painter.setPen(label->palette().color(QPalette::WindowText));
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    painter.setPen(ink);
     QTextLayout layout(text, label->font(), &image);
-    if (underlined >= 0) {
-        QTextLayout::FormatRange range;
-        range.start = underlined;
-        range.length = 1;
-        range.format.setFontUnderline(true);
-        layout.setFormats({range});
-    }
     layout.beginLayout();
-    layout.createLine().setLineWidth(label->width());
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label->width());
     layout.endLayout();
     layout.draw(&painter, QPointF(0, 0));
+    if (underlined >= 0) {
+        // The period's underline: one pixel, on the row below the baseline,
+        // across the letter's cell.
+        const int left = qRound(line.cursorToX(underlined));
+        const int right = qRound(line.cursorToX(underlined + 1));
+        painter.fillRect(QRect(left, qRound(line.ascent()) + 1, right - left, 1), ink);
+    }
     return image;
 }
 

@@ -125,6 +125,23 @@ QPointF pagePixelShift(const QPainter* painter, const QRect& rect, int flags, co
     return shift;
 }
 
+// Where a caption's accelerator letter is: its place in the caption as
+// drawn (each "&&" one "&", the marking "&" left out), or -1 for none.
+int acceleratorIndex(const QString& caption)
+{
+    int shown = 0;
+    for (qsizetype i = 0; i < caption.size(); ++i, ++shown) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (i + 1 >= caption.size())
+            return -1;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return shown;
+        ++i;
+    }
+    return -1;
+}
+
 } // namespace
 
 TClassicStyle::TClassicStyle()
@@ -243,6 +260,41 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
         painter->restore();
         return;
     }
+    const int letter =
+        (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic) && !text.contains(QLatin1Char('\n'))
+            ? acceleratorIndex(text)
+            : -1;
+    if (letter < 0) {
+        drawEtchedItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    // The font engine underlines the bitmap page font two pixels thick; the
+    // period's underline is one pixel, on the row below the baseline and as
+    // wide as the letter's cell.
+    const QColor pen = painter->pen().color();
+    const int plain = (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
+    drawEtchedItemText(painter, rect, plain, palette, enabled, text, textRole);
+    QString shown = text;
+    shown.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QFontMetrics metrics(painter->font());
+    const QRect drawn = painter->boundingRect(rect, plain, text);
+    const QRect line(drawn.left() + metrics.horizontalAdvance(shown.left(letter)),
+                     drawn.top() + metrics.ascent() + 1, metrics.horizontalAdvance(shown.mid(letter, 1)), 1);
+    if (enabled) {
+        painter->fillRect(line, textRole == QPalette::NoRole ? pen : palette.color(textRole));
+        return;
+    }
+    const QPalette::ColorRole role = textRole == QPalette::NoRole ? QPalette::WindowText : textRole;
+    painter->fillRect(line.translated(1, 1), palette.color(QPalette::Disabled, QPalette::Light));
+    painter->fillRect(line, palette.color(QPalette::Disabled, role));
+}
+
+void TClassicStyle::drawEtchedItemText(QPainter* painter, const QRect& rect, int flags,
+                                       const QPalette& palette, bool enabled, const QString& text,
+                                       QPalette::ColorRole textRole) const
+{
     if (enabled) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;

@@ -46,4 +46,6 @@ public:
 
 private:
     void drawButtonBevel(const QStyleOptionButton* button, QPainter* painter) const;
+    void drawEtchedItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                            bool enabled, const QString& text, QPalette::ColorRole textRole) const;
 };

@@ -1,5 +1,7 @@
 #include "widgets/TEdit.h"
 
+#include "widgets/TEditMenu.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -16,4 +18,5 @@ TEdit::TEdit(QWidget* parent, const QString& name, const QRect& geometry, const 
     // Wayland input method crashes on a seat without a keyboard.
     QKeyEvent direction(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
     QCoreApplication::sendEvent(this, &direction);
+    TEditMenu::install(this);
 }

@@ -1,6 +1,9 @@
 #include "widgets/TListView.h"
 
+#include "widgets/TEditMenu.h"
+
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -11,6 +14,18 @@ public:
         : QStyledItemDelegate(view)
         , m_view(view)
     {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        // The caption's editor is a field like the pages' own, with their menu.
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* field = qobject_cast<QLineEdit*>(editor)) {
+            field->setObjectName(QStringLiteral("captionEditor"));
+            TEditMenu::install(field);
+        }
+        return editor;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override

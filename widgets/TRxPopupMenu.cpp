@@ -283,7 +283,15 @@ void TRxPopupMenu::keyPressEvent(QKeyEvent* event)
         else
             close();
         break;
+    case Qt::Key_Home:
+        highlightFrom(-1, 1);
+        break;
+    case Qt::Key_End:
+        highlightFrom(int(m_items.size()), -1);
+        break;
     case Qt::Key_Escape:
+    // Alt leaves the menu altogether, as in the classic menus.
+    case Qt::Key_Alt:
         close();
         break;
     default:
@@ -301,13 +309,25 @@ void TRxPopupMenu::hideEvent(QHideEvent* event)
 
 void TRxPopupMenu::step(int direction)
 {
-    const int count = m_items.size();
+    const int count = int(m_items.size());
     if (count == 0)
         return;
     // From no highlight, Down starts at the first item and Up at the last.
     int index = m_highlighted < 0 ? (direction > 0 ? -1 : count) : m_highlighted;
     for (int tried = 0; tried < count; ++tried) {
         index = (index + direction + count) % count;
+        if (selectable(index)) {
+            setHighlighted(index);
+            return;
+        }
+    }
+}
+
+void TRxPopupMenu::highlightFrom(int start, int direction)
+{
+    // The first selectable item after start in the direction given; no
+    // wrapping round, so Home and End stop at the ends.
+    for (int index = start + direction; index >= 0 && index < int(m_items.size()); index += direction) {
         if (selectable(index)) {
             setHighlighted(index);
             return;

@@ -78,6 +78,7 @@ protected:
 
 private:
     void step(int direction);
+    void highlightFrom(int start, int direction);
     void activate(int index);
     bool selectable(int index) const;
 

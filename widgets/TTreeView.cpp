@@ -9,14 +9,20 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
 // Draws a node's image flush with the left edge of its row cell, where the
-// node's icon column begins, and the text with its highlight after it.
+// node's icon column begins, and the text after it. As in the classic tree
+// the highlight covers the text alone, with a one-pixel margin, and only
+// while the tree has the focus: without it the selection is not shown.
 class TreeNodeDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TreeNodeDelegate(TTreeView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -28,14 +34,31 @@ public:
             painter->drawPixmap(opt.rect.left(), opt.rect.top() + (opt.rect.height() - image.height()) / 2,
                                 image);
         }
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (!style)
+            return;
+        const bool focused = m_view->hasFocus();
+        const bool highlighted = focused && opt.state.testFlag(QStyle::State_Selected);
+        const bool focusFrame = focused && opt.state.testFlag(QStyle::State_HasFocus);
+        const QRect bar = m_view->highlightRect(opt.rect, imageSize.width(), opt.text, opt.fontMetrics);
         opt.rect.setLeft(opt.rect.left() + imageSize.width());
         opt.features &= ~QStyleOptionViewItem::HasDecoration;
         opt.icon = QIcon();
         opt.decorationSize = QSize();
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (highlighted) {
+            painter->fillRect(bar, opt.palette.brush(QPalette::Highlight));
+            opt.palette.setColor(QPalette::Text, opt.palette.color(QPalette::HighlightedText));
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (focusFrame) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(opt);
+            frame.rect = bar;
+            frame.backgroundColor = opt.palette.color(highlighted ? QPalette::Highlight : QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+        }
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -45,6 +68,9 @@ public:
         size.setHeight(qMax(option.decorationSize.height(), option.fontMetrics.height() + 3));
         return size;
     }
+
+private:
+    TTreeView* m_view;
 };
 
 } // namespace
@@ -70,6 +96,25 @@ TTreeView::TTreeView(QWidget* parent, const QString& name, const QRect& geometry
     setAllColumnsShowFocus(false);
     setItemDelegate(new TreeNodeDelegate(this));
     viewport()->setMouseTracking(true);
+}
+
+QRect TTreeView::highlightRect(const QRect& cell, int imageWidth, const QString& text,
+                               const QFontMetrics& metrics) const
+{
+    // The style writes the text this far into what is left of the cell.
+    const int textLeft =
+        cell.left() + imageWidth + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return QRect(textLeft - 1, cell.top(), metrics.horizontalAdvance(text) + 2, cell.height());
+}
+
+QRect TTreeView::highlightRect(const QTreeWidgetItem* node) const
+{
+    if (!node)
+        return {};
+    const QRect cell = visualItemRect(node);
+    if (cell.isEmpty())
+        return {};
+    return highlightRect(cell, iconSize().width(), node->text(0), QFontMetrics(font()));
 }
 
 void TTreeView::setImages(TImageList* images)
@@ -146,9 +191,14 @@ void TTreeView::announceToggle(QTreeWidgetItem* node)
 
 void TTreeView::mousePressEvent(QMouseEvent* event)
 {
+    // Only the left button selects and opens: a right click keeps the
+    // selection (and so the description), and no other button does anything.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = viewport()->rect().contains(pos);
+    m_leftPressed = viewport()->rect().contains(pos);
     if (style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) ==
         QEvent::MouseButtonPress)
         announceToggle(buttonAt(pos));
@@ -157,20 +207,27 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
 
 void TTreeView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     const QPoint pos = event->position().toPoint();
     if (style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) ==
         QEvent::MouseButtonRelease)
         announceToggle(buttonAt(pos));
     QTreeWidget::mouseReleaseEvent(event);
-    const bool click = event->button() == Qt::LeftButton && m_leftPressed && viewport()->rect().contains(pos);
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = false;
+    const bool click = m_leftPressed && viewport()->rect().contains(pos);
+    m_leftPressed = false;
     if (click)
         emit leftClicked();
 }
 
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     // A double click on a node's text toggles it, as on its button.
     QTreeWidgetItem* node = itemAt(event->position().toPoint());
     if (node && node->childCount() > 0 && expandsOnDoubleClick() && itemsExpandable() &&
@@ -184,6 +241,36 @@ void TTreeView::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     emit mouseMoved(event->modifiers(), pos.x(), pos.y());
     QTreeWidget::mouseMoveEvent(event);
+}
+
+bool TTreeView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A node whose text the tree cuts off shows the whole text in a tip
+        // while the pointer rests on it; other nodes show none.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = cutOffText(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, viewport(), highlightRect(itemAt(help->pos())));
+        }
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+QString TTreeView::cutOffText(const QPoint& pos) const
+{
+    QTreeWidgetItem* node = itemAt(pos);
+    const QRect text = highlightRect(node);
+    if (!node || !text.contains(pos))
+        return {};
+    const QRect shown = viewport()->rect();
+    if (text.left() >= shown.left() && text.right() <= shown.right())
+        return {};
+    return node->text(0);
 }
 
 void TTreeView::focusInEvent(QFocusEvent* event)
@@ -220,6 +307,28 @@ void TTreeView::keyPressEvent(QKeyEvent* event)
         emit menuKeyPressed();
         return;
     }
+    if (node && modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Backspace:
+            // The classic tree's way up: the parent becomes the selected node.
+            if (QTreeWidgetItem* parent = node->parent())
+                setCurrentItem(parent);
+            event->accept();
+            return;
+        case Qt::Key_Plus:
+        case Qt::Key_Minus:
+            // A node without children neither opens nor closes; the item
+            // view would mark it open, and the next Left would then "close"
+            // it instead of going to the parent.
+            if (node->childCount() == 0) {
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     QTreeWidget::keyPressEvent(event);
 }
 
@@ -248,6 +357,30 @@ void TTreeView::expandBranch(QTreeWidgetItem* node)
 }
 
 void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    // The lines and boxes are drawn once at one pixel to the point and then
+    // enlarged to the screen's scale: drawn at the screen's resolution, the
+    // dotted lines would be dotted by its pixels and the boxes' lines one
+    // of them thick.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (ratio > 1.0 && !rect.isEmpty()) {
+        QImage plain(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        plain.fill(Qt::transparent);
+        {
+            QPainter into(&plain);
+            into.translate(-rect.topLeft());
+            drawPlainBranches(&into, rect, index);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawImage(rect, plain);
+        painter->restore();
+        return;
+    }
+    drawPlainBranches(painter, rect, index);
+}
+
+void TTreeView::drawPlainBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     // The first root node has nothing above it to connect to.
     if (index.isValid() && !index.parent().isValid() && index.row() == 0) {

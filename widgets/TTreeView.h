@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QTreeWidget>
 
 class TImageList;
@@ -27,6 +28,17 @@ public:
     // end instead of after every change.
     void beginUpdate();
     void endUpdate();
+
+    // What the selection highlights of a node: its text with a one-pixel
+    // margin at either side, as high as the row; for the row cell `cell`
+    // whose image is `imageWidth` wide, or for node in viewport coordinates.
+    QRect highlightRect(const QRect& cell, int imageWidth, const QString& text,
+                        const QFontMetrics& metrics) const;
+    QRect highlightRect(const QTreeWidgetItem* node) const;
+
+    // The whole text of the node under pos (viewport coordinates) where the
+    // tree cuts that text off, for its tip; empty where nothing is cut off.
+    QString cutOffText(const QPoint& pos) const;
 
     // The node whose plus or minus box lies under pos (viewport coordinates).
     QTreeWidgetItem* buttonAt(const QPoint& pos) const;
@@ -59,6 +71,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
@@ -66,6 +79,7 @@ protected:
 
 private:
     void announceToggle(QTreeWidgetItem* node);
+    void drawPlainBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const;
     void expandBranch(QTreeWidgetItem* node);
 
     TImageList* m_images = nullptr;
