@@ -9,6 +9,8 @@
 
 // Watches a field for what its menu and its single-line pasting need.
 class EditField final : public QObject {
+    Q_OBJECT
+
 public:
     explicit EditField(QLineEdit* field)
         : QObject(field)
@@ -173,3 +175,5 @@ void TEditMenu::popupAt(const QPoint& pos)
     updateItems();
     popup(pos);
 }
+
+#include "TEditMenu.moc"
