@@ -70,6 +70,8 @@ int main(int argc, char* argv[])
     for (int index : {0, 1, 77, 78})
         components->treeNode(index)->setExpanded(true);
     components->TreeView1->setCurrentItem(components->treeNode(79));
+    // As after a click on the node: the tree has the focus, so the selection shows.
+    components->TreeView1->setFocus(Qt::OtherFocusReason);
 
     TfmInstall* progress = pages.fmInstall();
     progress->Timer1->stop();
