@@ -19,6 +19,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
@@ -158,6 +159,8 @@ private slots:
     void editMenuEnabledItems();
     void editMenuItemsDoTheirJob_data();
     void editMenuItemsDoTheirJob();
+    void editMenuUnderline_data();
+    void editMenuUnderline();
     void editMenuIsAccessible();
     void multiLinePaste_data();
     void multiLinePaste();
@@ -851,6 +854,57 @@ void TestControls::editMenuItemsDoTheirJob()
     QCOMPARE(target->text(), text);
     QCOMPARE(target->selectedText(), selected);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestControls::editMenuUnderline_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("undo, disabled") << "undo" << false;
+    QTest::newRow("cut") << "cut" << true;
+    QTest::newRow("copy") << "copy" << true;
+    QTest::newRow("paste") << "paste" << true;
+    QTest::newRow("delete") << "delete" << true;
+    QTest::newRow("select all") << "selectAll" << true;
+}
+
+// The menu's accelerators are underlined one point thick too: in black, or
+// for a disabled item etched, a grey line with a white one a point below.
+void TestControls::editMenuUnderline()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, enabled);
+    QLineEdit* target = field(QStringLiteral("fmInstall2"), QStringLiteral("edName"));
+    QVERIFY(target);
+    target->setText(QStringLiteral("Пётр Иванов"));
+    target->setSelection(0, 4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    TEditMenu* menu = openEditMenu(target);
+    QVERIFY(menu);
+    QAction* action = menu->findChild<QAction*>(item);
+    QVERIFY(action);
+    QCOMPARE(action->isEnabled(), enabled);
+    const QString caption = action->text();
+    const QImage marked = shot(menu);
+    action->setText(withoutAccelerator(caption));
+    const QImage plain = shot(menu);
+    action->setText(caption);
+    const int r = ratioOf(marked);
+    QMap<QRgb, QRect> lines;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) != plain.pixel(x, y))
+                lines[marked.pixel(x, y) & 0xffffffu] |= QRect(x, y, 1, 1);
+        }
+    }
+    const QList<QRgb> colours = enabled ? QList<QRgb>{Black & 0xffffffu}
+                                        : QList<QRgb>{Grey & 0xffffffu, White & 0xffffffu};
+    QCOMPARE(lines.keys(), colours);
+    for (const QRect& line : lines)
+        QCOMPARE(line.height(), r);
+    if (!enabled)
+        QCOMPARE(lines.value(White & 0xffffffu).top(), lines.value(Grey & 0xffffffu).top() + r);
+    menu->close();
 }
 
 // The edit menu reads as the install-state menu does: a popup menu with a

@@ -56,11 +56,16 @@ QList<HostileText> hostileTexts()
     for (char16_t c = 1; c < 0x20; ++c)
         controls += QChar(c);
     controls += QChar(0x7f) + QStringLiteral("конец") + QChar(0) + QStringLiteral("x") + QChar(0x85);
+    // The same without the line breaks, which a one-line field stops at.
+    QString inLine = controls;
+    for (const QChar lineBreak : {QChar(u'\n'), QChar(u'\v'), QChar(u'\f'), QChar(u'\r'), QChar(0x85)})
+        inLine.remove(lineBreak);
     return {
         {"1 MiB of Latin words", repeatedTo(QStringLiteral("Telvaro Brevix 2000 "), mebibyte)},
         {"1 MiB of Cyrillic words", repeatedTo(QStringLiteral("Иванов Пётр Сергеевич "), mebibyte)},
         {"1 MiB in one word", QString(mebibyte, QChar(0x0416))},
         {"control characters", controls},
+        {"control characters within a line", inLine},
         {"right-to-left text", QStringLiteral("שלום עולם مرحبا \u202Eобратно\u202C Иванов \u200F!")},
         {"emoji", QStringLiteral("😀👍🏽 👨‍👩‍👧 🇷🇺 Brevix ✅")},
         {"a lone trailing ampersand", QStringLiteral("Иванов &")},
@@ -92,6 +97,19 @@ QString firstDifference(const QString& actual, const QString& expected)
 
 // Pastes `text` over the whole content of `field`, as the user does with
 // Ctrl+A and Ctrl+V.
+// What a one-line field keeps of a pasted text: all before its first line
+// break (line feed, vertical tab, form feed, carriage return, next line, line
+// or paragraph separator).
+QString firstLineOf(const QString& text)
+{
+    static const QString breaks = QStringLiteral("\n\v\f\r\u0085\u2028\u2029");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (breaks.contains(text.at(i)))
+            return text.left(i);
+    }
+    return text;
+}
+
 qint64 pasteOver(QLineEdit* field, const QString& text)
 {
     QApplication::clipboard()->setText(text);
@@ -233,7 +251,8 @@ void TestHostile::customerFields()
 
     const qint64 pasteMs = pasteOver(edit, text);
     QVERIFY2(pasteMs < stallMs, qPrintable(stalled("the paste", pasteMs)));
-    QVERIFY2(edit->text() == text, qPrintable(firstDifference(edit->text(), text)));
+    const QString kept = firstLineOf(text);
+    QVERIFY2(edit->text() == kept, qPrintable(firstDifference(edit->text(), kept)));
     qint64 customerMs = 0;
     painted(customer, &customerMs);
     QVERIFY2(customerMs < stallMs, qPrintable(stalled("painting the customer page", customerMs)));
@@ -246,7 +265,7 @@ void TestHostile::customerFields()
         qInfo("paste %lld ms, customer page %lld ms, Next and licence page %lld ms", pasteMs, customerMs,
               licenceMs);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-    QVERIFY2(summary->caption() == text, qPrintable(firstDifference(summary->caption(), text)));
+    QVERIFY2(summary->caption() == kept, qPrintable(firstDifference(summary->caption(), kept)));
     // The label draws inside its own rectangle and nowhere else.
     QCOMPARE(summary->geometry(), labelRect);
     // The picture is of the whole window, frame included.
@@ -259,10 +278,10 @@ void TestHostile::customerFields()
 
     QTest::mouseClick(licence->btnBack, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall2"});
-    QVERIFY2(edit->text() == text, qPrintable(firstDifference(edit->text(), text)));
+    QVERIFY2(edit->text() == kept, qPrintable(firstDifference(edit->text(), kept)));
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall3"});
-    QVERIFY2(summary->caption() == text, qPrintable(firstDifference(summary->caption(), text)));
+    QVERIFY2(summary->caption() == kept, qPrintable(firstDifference(summary->caption(), kept)));
 }
 
 void TestHostile::destinationPath_data()
@@ -279,10 +298,11 @@ void TestHostile::destinationPath()
     clickRow(destination->ListView1, 0);
     QCOMPARE(destination->edPath->text(), QStringLiteral("C:\\Program Files\\Telvaro Brevix\\"));
 
+    const QString kept = firstLineOf(text);
     qint64 ms = pasteOver(destination->edPath, text);
     QVERIFY2(ms < stallMs, qPrintable(stalled("the paste", ms)));
-    QVERIFY2(destination->edPath->text() == text,
-             qPrintable(firstDifference(destination->edPath->text(), text)));
+    QVERIFY2(destination->edPath->text() == kept,
+             qPrintable(firstDifference(destination->edPath->text(), kept)));
     painted(destination, &ms);
     QVERIFY2(ms < stallMs, qPrintable(stalled("painting the destination page", ms)));
 
@@ -291,8 +311,8 @@ void TestHostile::destinationPath()
     QCOMPARE(visibleWindows(), QStringList{"fmInstall5"});
     QTest::mouseClick(pages->fmInstall5()->btnBack, Qt::LeftButton);
     QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
-    QVERIFY2(destination->edPath->text() == text,
-             qPrintable(firstDifference(destination->edPath->text(), text)));
+    QVERIFY2(destination->edPath->text() == kept,
+             qPrintable(firstDifference(destination->edPath->text(), kept)));
 }
 
 void TestHostile::volumeCaption_data()

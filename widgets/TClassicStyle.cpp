@@ -1,5 +1,6 @@
 #include "widgets/TClassicStyle.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -142,6 +143,29 @@ int acceleratorIndex(const QString& caption)
     return -1;
 }
 
+// The caption with its marking "&" left out and each "&&" kept, so that it
+// is drawn the same but for the underline.
+QString withoutMarking(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size() &&
+            caption.at(i + 1) == QLatin1Char('&')) {
+            plain += QLatin1String("&&");
+            ++i;
+        } else if (caption.at(i) != QLatin1Char('&')) {
+            plain += caption.at(i);
+        }
+    }
+    return plain;
+}
+
+bool hasAccelerator(const QStyleOptionMenuItem* item)
+{
+    return acceleratorIndex(item->text.section(QLatin1Char('\t'), 0, 0)) >= 0;
+}
+
 } // namespace
 
 TClassicStyle::TClassicStyle()
@@ -202,8 +226,12 @@ void TClassicStyle::drawControl(ControlElement element, const QStyleOption* opti
         bold.font.setBold(true);
         painter->save();
         painter->setFont(bold.font);
-        QProxyStyle::drawControl(element, &bold, painter, widget);
+        drawMenuItem(&bold, painter, widget);
         painter->restore();
+        return;
+    }
+    if (element == CE_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator) {
+        drawMenuItem(item, painter, widget);
         return;
     }
     if (option && isDrawnInPagePixels(element, option)) {
@@ -213,6 +241,49 @@ void TClassicStyle::drawControl(ControlElement element, const QStyleOption* opti
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TClassicStyle::drawMenuItem(const QStyleOptionMenuItem* item, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (!hasAccelerator(item)) {
+        QProxyStyle::drawControl(CE_MenuItem, item, painter, widget);
+        return;
+    }
+    // The font engine underlines the bitmap page font two pixels thick: the
+    // item is drawn with and without its underline, and of what the
+    // underline adds only the top row (at the screen's scale, that many
+    // pixels) of each colour is kept, which is the period's one-pixel line.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    auto drawn = [&](const QString& text) {
+        QImage image((QSizeF(item->rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QStyleOptionMenuItem copy = *item;
+        copy.rect.moveTopLeft(QPoint(0, 0));
+        copy.text = text;
+        QPainter into(&image);
+        into.setFont(painter->font());
+        QProxyStyle::drawControl(CE_MenuItem, &copy, &into, widget);
+        return image;
+    };
+    const QImage marked = drawn(item->text);
+    QImage plain = drawn(withoutMarking(item->text));
+    const int rows = qMax(1, qRound(ratio));
+    QHash<QRgb, int> firstRow;
+    for (int y = 0; y < marked.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(marked.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(plain.scanLine(y));
+        for (int x = 0; x < marked.width(); ++x) {
+            if (from[x] == to[x])
+                continue;
+            const int top = firstRow.value(from[x], y);
+            firstRow.insert(from[x], top);
+            if (y < top + rows)
+                to[x] = from[x];
+        }
+    }
+    painter->drawImage(item->rect.topLeft(), plain);
 }
 
 void TClassicStyle::drawButtonBevel(const QStyleOptionButton* button, QPainter* painter) const

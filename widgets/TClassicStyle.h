@@ -6,6 +6,7 @@
 #include <functional>
 
 class QStyleOptionButton;
+class QStyleOptionMenuItem;
 
 // How every text of the program is drawn: without smoothing, as the period's
 // screens drew it, and each character as its own glyph, so that no ligature
@@ -46,6 +47,7 @@ public:
 
 private:
     void drawButtonBevel(const QStyleOptionButton* button, QPainter* painter) const;
+    void drawMenuItem(const QStyleOptionMenuItem* item, QPainter* painter, const QWidget* widget) const;
     void drawEtchedItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                             bool enabled, const QString& text, QPalette::ColorRole textRole) const;
 };
