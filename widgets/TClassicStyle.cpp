@@ -116,10 +116,17 @@ bool isDrawnInPagePixels(QStyle::ControlElement element, const QStyleOption* opt
 // whole pixel at a half, up or down to the nearest one.
 QPointF pagePixelShift(const QPainter* painter, const QRect& rect, int flags, const QString& text)
 {
-    if (wholePixelRatio(painter) == 1 || text.isEmpty())
+    if (text.isEmpty())
         return {};
     const QRectF laid = QFontMetricsF(painter->font()).boundingRect(QRectF(rect), flags, text);
-    QPointF shift(0, std::floor(laid.top() + 0.5) - laid.top());
+    // A text centred between two rows goes to the upper one, as the period's
+    // text and the pictures' painted copies are centred, at every scale.
+    QPointF shift(0, std::floor(laid.top()) - laid.top());
+    if (wholePixelRatio(painter) == 1) {
+        // Unless the painter has been moved off the grid for it already.
+        const qreal dy = painter->worldTransform().dy();
+        return dy == qRound(dy) ? shift : QPointF();
+    }
     // Centred lines of several each have their own place.
     if (!(flags & Qt::TextWordWrap) && !text.contains(QLatin1Char('\n')))
         shift.setX(std::ceil(laid.left() - 0.5) - laid.left());
@@ -350,9 +357,14 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
         .remove(QLatin1Char('&'))
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
     const QFontMetrics metrics(painter->font());
-    const QRect drawn = painter->boundingRect(rect, plain, text);
-    const QRect line(drawn.left() + metrics.horizontalAdvance(shown.left(letter)),
-                     drawn.top() + metrics.ascent() + 1, metrics.horizontalAdvance(shown.mid(letter, 1)), 1);
+    // Where the text's cell starts: laid out to the fraction of a pixel, and
+    // drawn from the pixel at or before that, as the glyphs are.
+    const QRectF laid = painter->boundingRect(QRectF(rect), plain, text);
+    const QTransform& world = painter->worldTransform();
+    const qreal left = std::floor(laid.left() + world.dx() + 1e-6) - world.dx();
+    const qreal top = std::floor(laid.top() + world.dy() + 1e-6) - world.dy();
+    const QRectF line(left + metrics.horizontalAdvance(shown.left(letter)), top + metrics.ascent() + 1,
+                      metrics.horizontalAdvance(shown.mid(letter, 1)), 1);
     if (enabled) {
         painter->fillRect(line, textRole == QPalette::NoRole ? pen : palette.color(textRole));
         return;
