@@ -1,5 +1,6 @@
 #include "widgets/TTreeView.h"
 
+#include "widgets/TClassicStyle.h"
 #include "widgets/TImageList.h"
 
 #include <QContextMenuEvent>
@@ -358,26 +359,10 @@ void TTreeView::expandBranch(QTreeWidgetItem* node)
 
 void TTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
-    // The lines and boxes are drawn once at one pixel to the point and then
-    // enlarged to the screen's scale: drawn at the screen's resolution, the
-    // dotted lines would be dotted by its pixels and the boxes' lines one
-    // of them thick.
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (ratio > 1.0 && !rect.isEmpty()) {
-        QImage plain(rect.size(), QImage::Format_ARGB32_Premultiplied);
-        plain.fill(Qt::transparent);
-        {
-            QPainter into(&plain);
-            into.translate(-rect.topLeft());
-            drawPlainBranches(&into, rect, index);
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->drawImage(rect, plain);
-        painter->restore();
-        return;
-    }
-    drawPlainBranches(painter, rect, index);
+    // The lines and boxes are drawn at one pixel to the point and enlarged to
+    // the screen's scale: drawn at the screen's resolution, the dotted lines
+    // would be dotted by its pixels and the boxes' lines one of them thick.
+    paintInPagePixels(painter, rect, [&](QPainter* canvas) { drawPlainBranches(canvas, rect, index); });
 }
 
 void TTreeView::drawPlainBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
