@@ -897,8 +897,8 @@ void TestControls::editMenuUnderline()
                 lines[marked.pixel(x, y) & 0xffffffu] |= QRect(x, y, 1, 1);
         }
     }
-    const QList<QRgb> colours = enabled ? QList<QRgb>{Black & 0xffffffu}
-                                        : QList<QRgb>{Grey & 0xffffffu, White & 0xffffffu};
+    const QList<QRgb> colours =
+        enabled ? QList<QRgb>{Black & 0xffffffu} : QList<QRgb>{Grey & 0xffffffu, White & 0xffffffu};
     QCOMPARE(lines.keys(), colours);
     for (const QRect& line : lines)
         QCOMPARE(line.height(), r);
