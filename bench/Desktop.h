@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A private X server with a real window manager, for the figures taken on xcb.

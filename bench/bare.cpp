@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The yardstick: a bare Qt Widgets program with one window the size of the
 // preparation window. It quits once its first frame is painted.
 //   brevix-bench-bare         the window alone

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The benchmark driver: starts the probe and the bare program as separate
 // processes on each platform, times them from outside against the monotonic
 // clock, and prints the figures as one table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The setup program as it starts, with watchers that report to the benchmark
 // driver what happened when, as "key value" lines on standard output. The
 // program itself reports nothing; this copy of its body exists only so that

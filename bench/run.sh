@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the benchmark in Release in build-bench/ and runs it: start-up,
 # memory, timed screens, idle cost, tree and menu, on offscreen and on Xvfb
 # with a window manager, side by side with a bare Qt program.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program as a desktop application: `cmake --install` puts the program,
 # its menu entry, its icon in every theme size and its software-centre
 # description in place; `cpack` makes a Debian package of the same files.

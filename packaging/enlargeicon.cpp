@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Build step: writes the setup icon in each size an icon theme asks for, as
 // PNG files, without ever blending two icon pixels. The icon file holds a
 // drawing for each of its sizes (32 and 16 pixels). A theme size that is a

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs an in-process suite as on a desktop with a screen reader: on a private
 # X server with a window manager, inside its own session bus whose
 # accessibility bus is switched on, as a screen reader switches it on.

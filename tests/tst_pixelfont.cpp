@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The outline forms of the page font that the program loads (the regular one
 // on scaled screens, the bold one on every screen) are committed; they must
 // be what the generator makes of the bitmap font that is committed beside

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds the program and runs it.
 set -eu
 cd "$(dirname "$0")/.."

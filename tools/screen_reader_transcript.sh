@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # What Orca says on the keyboard walks of blackbox_orca (the whole setup,
 # then the abort), every utterance in order, as the suite heard it.
 # Usage: sh tools/screen_reader_transcript.sh [program]   (default: build-test/brevix-setup)

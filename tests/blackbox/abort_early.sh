@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cancelling the timed screens and the customer page: the question holds the
 # timer while it is open, Нет or its close box restarts it with a full
 # interval, and Да leaves only the abort message, whose OK or close box ends

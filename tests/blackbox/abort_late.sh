@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cancelling the licence, destination and component pages: Нет and the
 # question's close box keep the page, Да leaves only the abort message. On the
 # licence page declining asks the same question, as often as Next is pressed.

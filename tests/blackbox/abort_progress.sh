@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cancelling the progress window: the bar stops while the question is open and
 # goes on from where it was after Нет or the question's close box, so the
 # restart question comes later by the time the question was open.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cancelling the progress window: Enter asks the question as Cancel does, and
 # Да in the second pass ends the run for good; the restart question never
 # comes, only the abort message stays.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Going back and forth keeps what the user did: typed text, the licence
 # choice, the chosen volume and folder, the tree's icons, and where the user
 # moved each window. Screen-centred windows are centred, frame and all, when

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # On a fresh component page a click on the blank tree area below the root,
 # inside the root's icon column, opens the install-state menu while no node
 # is selected. Closing it with Esc must leave it so: when the focus comes back

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The window manager's close request (close box, Alt+F4) on every window: the
 # preparation window refuses it; every wizard page and the progress window ask
 # the abort question instead; the disk-space dialog closes as with OK; the

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The menu entry and the software-centre description pass the freedesktop
 # validators. The description is validated with its addresses looked up, as
 # a software centre would fetch them: it may name only addresses that answer.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The window frame is the program's own under every window manager: the
 # window manager adds no decoration, the frame looks exactly as in the
 # gallery, a caption drag moves the page, the page under the abort question

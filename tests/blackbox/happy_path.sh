@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The whole setup as a user plays it: the two timed screens, the customer
 # data, the licence, the refused volume and the disk-space dialog at its fixed
 # place, an install state from the menu, the progress window's timeline, the

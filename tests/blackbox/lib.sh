@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Shared harness of the black-box suites: a private X server with a real
 # window manager, the real program, and helpers that wait on windows.
 # Sourced by the suites; they call desktop_start, then program_start.

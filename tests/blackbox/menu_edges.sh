@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The install-state menu opened on the root's icon with the page dragged to
 # the screen's right edge, to its bottom edge and into the corner: it opens
 # to the left of the pointer or above it, on the screen and never under the

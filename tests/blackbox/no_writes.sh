@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program writes nothing, starts nothing and talks to no one but the X
 # server and, where the session has them, the session and accessibility
 # buses. It is started as a user starts it: with the environment of a login,

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Debian package: built by CPack from the build tree, it depends on the
 # Qt libraries, unpacks the program, its menu entry, description and icons
 # (sharp in every theme size) to their places, and the program it installs

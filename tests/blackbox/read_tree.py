@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A screen reader's first look at a program: through the AT-SPI client
 # library, find the application by name, wait for the window with the given
 # title, and read the whole tree of accessible objects once (name, role,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader's view of the program, through the accessibility bus.
 
 Starts the program, records every event it sends from launch on, and goes

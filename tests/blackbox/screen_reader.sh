@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program as a screen reader meets it: a session bus whose accessibility
 # bus is switched on as a screen reader switches it on, and an AT-SPI client
 # that records every event from launch and goes through the setup by the

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program starts under a real window manager, shows the preparation
 # window as its only window, refuses a close request on it and moves on to
 # the start page by itself.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Under a Wayland compositor (weston, headless): where Xwayland offers an X
 # display, the program runs through it, so that its windows can keep their
 # places; without one it runs natively, in its own frames, where the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Test support for the toolkit layer alone: suites that link only the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Writes a PNG of every setup window, live controls included, as a user sees
 // it at a typical moment of a run: gallery <folder>.
 #include "app/Application.h"

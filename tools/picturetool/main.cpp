@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // picturetool: draws every bitmap of the program and writes it into the
 // resources folder given on the command line. A developer tool; the program
 // itself only reads the files it writes, compiled in.

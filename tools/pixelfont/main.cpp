@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // pixelfont: writes the outline forms of the page font into the resources
 // folder given on the command line: the regular one, which the program uses
 // on scaled screens, and the bold one, which it uses at every scale. A
