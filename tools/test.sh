@@ -1,9 +1,14 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds the program and its tests and runs them all.
 set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 sh tools/deps.sh $BUILD_PACKAGES $TEST_PACKAGES
+# Every file says whose it is and under which licence.
+reuse lint
 # The developer tools and the benchmark are built as well, so that they cannot
 # rot; the picture tool and the gallery are run against what they made
 # (ctest -L assets), and the font tool's generator by tst_pixelfont.
