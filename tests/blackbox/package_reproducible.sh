@@ -38,4 +38,27 @@ if ! cmp "$one" "$two"; then
     diff "$one.md5" "$two.md5" >&2
     fail "the two builds made different packages"
 fi
+
+step "reading the package for paths, dates and users"
+# Nothing names the folder the build ran in or the sources' folder.
+dpkg-deb -R "$one" "$work/unpacked" || fail "cannot unpack the package"
+for path in "$work" "$(cd "$source" && pwd -P)"; do
+    found=$(grep -r -l -F "$path" "$work/unpacked" | sed "s|^$work/unpacked||")
+    [ -z "$found" ] || fail "the package names the folder $path in: $found"
+done
+# Every member of the archive, and the archive's own members, carry the
+# commit's time and belong to root.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
+stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+{
+    dpkg-deb --fsys-tarfile "$one" | tar -tv --numeric-owner --utc -f -
+    dpkg-deb --ctrl-tarfile "$one" | tar -tv --numeric-owner --utc -f -
+} >"$work/members" || fail "cannot list the package's members"
+others=$(grep -v -F "$stamp" "$work/members") || true
+[ -z "$others" ] || fail "members not dated $stamp: $others"
+owners=$(awk '$2 != "0/0"' "$work/members")
+[ -z "$owners" ] || fail "members not owned by root: $owners"
+stamp=$(date -u -d "@$epoch" '+%b %-d %H:%M %Y')
+others=$(TZ=UTC ar tv "$one" | tr -s ' ' | grep -v -F " 0/0 " ; TZ=UTC ar tv "$one" | tr -s ' ' | grep -v -F "$stamp") || true
+[ -z "$others" ] || fail "the archive's own members are not root's or not dated $stamp: $others"
 echo "ok"
