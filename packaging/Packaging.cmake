@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The program as a desktop application: `cmake --install` puts the program,
-# its menu entry, its icon in every theme size and its software-centre
-# description in place; `cpack` makes a Debian package of the same files.
+# its menu entry, its icon in every theme size, its software-centre
+# description, its manual page, copyright file and changelog in place; `cpack`
+# makes a Debian package of the same files.
 include(GNUInstallDirs)
 
 set(BREVIX_APP_ID org.telvaro.BrevixSetup)
@@ -91,7 +92,9 @@ install(FILES ${brevix_packaging}/brevix-setup.6.gz DESTINATION ${CMAKE_INSTALL_
 
 # The copyright file in the machine-readable form, with the one copy of the
 # font licence that is not among Debian's common licences.
-file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSES/OFL-1.1.txt BREVIX_OFL_TEXT)
+set(brevix_ofl ${CMAKE_CURRENT_SOURCE_DIR}/LICENSES/OFL-1.1.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${brevix_ofl})
+file(READ ${brevix_ofl} BREVIX_OFL_TEXT)
 string(STRIP "${BREVIX_OFL_TEXT}" BREVIX_OFL_TEXT)
 string(REPLACE "\n" "\n " BREVIX_OFL_TEXT " ${BREVIX_OFL_TEXT}")
 string(REPLACE "\n \n" "\n .\n" BREVIX_OFL_TEXT "${BREVIX_OFL_TEXT}")
