@@ -20,10 +20,11 @@ licence="SPDX-License-Identifier: GPL-3.0-or-later"
 for file in "$@"; do
     [ -f "$file" ] || continue
     case "$file" in
-    *.cpp | *.h) open="// " close="" ;;
-    *.sh | *.py | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.supp | *.desktop | \
-        .gitignore | */.gitignore | .clang-format | .ci/*) open="# " close="" ;;
-    *.md | *.xml | *.xml.in) open="<!-- " close=" -->" ;;
+    *.cpp | *.h | *.cc | *.hpp | *.c | *.qml | *.js) open="// " close="" ;;
+    *.sh | *.py | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.supp | *.desktop | *.yml | *.yaml | \
+        *.toml | *.ini | *.cfg | *.conf | .gitignore | */.gitignore | .clang-format | .clang-tidy | .ci/*)
+        open="# " close="" ;;
+    *.md | *.xml | *.xml.in | *.qrc | *.ui | *.svg) open="<!-- " close=" -->" ;;
     *) continue ;;
     esac
     head -n 12 "$file" | grep -q "SPDX-License-Identifier:" && continue
