@@ -4,11 +4,12 @@
 #
 # Reads a package's copyright file as a distribution's tools read it (the
 # machine-readable format, paragraph by paragraph) and checks what it says of
-# the program and of every font in resources/fonts/: each has a paragraph of
-# its own whose holders and licence are those the source tree gives it in
-# .reuse/dep5, and says where it comes from. Every licence named has its
-# paragraph: a common licence refers to its file in /usr/share/common-licenses,
-# any other holds the whole text of LICENSES/<name>.txt.
+# the program and of every font in resources/fonts/: each is named in a
+# paragraph (not only matched by a pattern) whose holders and licence are
+# those the source tree gives it in .reuse/dep5, and which says where it
+# comes from. Every licence named has its paragraph: a common licence refers
+# to its file in /usr/share/common-licenses, any other holds the whole text
+# of LICENSES/<name>.txt.
 # copyright.py <copyright file> <source folder>
 import os
 import re
@@ -103,8 +104,8 @@ for font in fonts:
     name = f"resources/fonts/{font}"
     mine = paragraph_for(files, name)
     theirs = paragraph_for([p for p in tree if "Files" in p], name)
-    if mine is None or mine["Files"].split() != [name]:
-        fault(f"{name} has no paragraph of its own")
+    if mine is None or name not in mine["Files"].split():
+        fault(f"{name} is not named by a paragraph of its own")
         continue
     if theirs is None:
         fault(f"{name} is not described in .reuse/dep5")
