@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Under a compositor with shadows on, the program's windows, which draw
 # their whole classic frame themselves, get no shadow and no rounded
 # corners: just outside each frame the screen shows the untouched

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Two monitors side by side on one screen, the primary on the right: the
 # centred windows are centred on the primary monitor, and the disk-space
 # dialog opens at its fixed place on it, counted from its corner.

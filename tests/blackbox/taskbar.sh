@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program has one task-bar entry, its application window's, under a
 # window manager with its task bar: at every stage it is the only entry and
 # carries the application title (also after Нет on the abort question); its
