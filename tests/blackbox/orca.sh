@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The setup as a blind user meets it: a desktop session with its
 # accessibility bus switched on as a screen reader switches it on, Orca
 # running in its default settings, and what Orca says written to a log as it

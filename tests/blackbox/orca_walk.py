@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What Orca says while a blind user goes through the setup by the keyboard.
 
 Runs the program under the Orca that tests/blackbox/orca.sh started: from
