@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The sources are formatted as the committed .clang-format says.
 # Usage: cmake -DSOURCE_DIR=<top of the tree> -DCLANG_FORMAT=<program> -P format.cmake
 if(NOT CLANG_FORMAT)

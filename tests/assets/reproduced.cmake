@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a generator of committed files and checks that it reproduces them byte
 # for byte: every file it writes must be committed as written, and, where
 # COMPLETE is set, every committed file must be written.

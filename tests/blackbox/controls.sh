@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The live controls as a user meets them: the Russian edit menu of the text
 # fields, driven by its accelerators and arrow keys, with the clipboard read
 # and filled from outside (xclip, as another program would); a two-line text

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds TARGET in BUILD_DIR, which must fail, and fail because HEADER is not
 # found: any other build error fails the test, as does a build that succeeds.
 # Usage: cmake -DBUILD_DIR=<dir> -DTARGET=<target> -DHEADER=<header> -P expect_missing_header.cmake
