@@ -8,8 +8,11 @@
 # Close, sent as a task bar sends it, changes nothing; Alt+F4 on a page still
 # asks the abort question; minimising a page minimises the application, the
 # entry brings back exactly the windows that were shown, and after Next and
-# Back the page is on the screen, not left iconic.
+# Back the page is on the screen, not left iconic. A second run goes on to the
+# restart question and the finish window.
 . "$(dirname "$0")/lib.sh"
+
+program=$1
 
 step "starting the desktop ($BB_WINDOW_MANAGER and its task bar)"
 desktop_start
@@ -39,7 +42,7 @@ restore_entry() {
 }
 
 step "the preparation window"
-program_start "$1"
+program_start "$program"
 wait_page prep 10
 expect_entry "Kerbolt"
 entry_close prep
@@ -142,5 +145,19 @@ answer_yes
 expect_entry "Telvaro Brevix 2000: отмена установки"
 entry_close aborted
 press "$WIN" $ABORTED_OK
+wait_program_end 10
+
+step "a second run: the restart question"
+walk_to "$program" progress
+wait_page restart 30
+expect_entry "Сообщение программы установки"
+entry_close restart
+
+step "the finish window"
+press "$WIN" $RESTART_NO
+wait_page finish
+expect_entry "Установка Telvaro Brevix 2000"
+entry_close finish
+press "$WIN" $FINISH_OK
 wait_program_end 10
 echo "ok"
