@@ -56,10 +56,16 @@ _handler = logging.FileHandler("$speech", encoding="utf-8")
 _handler.setFormatter(logging.Formatter("%(message)s"))
 logging.getLogger("speech").addHandler(_handler)
 PY
+isolated=
+unshare --pid --fork --mount-proc true 2>/dev/null && isolated="unshare --pid --fork --mount-proc"
 orca_start() {
     accessibility_on
     : >"$speech"
-    orca -u "$prefs" ${BB_ORCA_DEBUG:+--debug-file "$BB_ORCA_DEBUG.$1"} >"$BB_TMP/orca.out" 2>&1 9>&- &
+    # Orca will not start while any Orca of the same user runs on the machine
+    # (it looks for one by process name): each runs in a process namespace of
+    # its own, so that suites running at the same time do not turn one away.
+    $isolated sh -c 'orca "$@" & trap "kill $!" TERM; wait $!; wait $!' sh \
+        -u "$prefs" ${BB_ORCA_DEBUG:+--debug-file "$BB_ORCA_DEBUG.$1"} >"$BB_TMP/orca.out" 2>&1 9>&- &
     BB_ORCA=$!
     i=0
     until grep -q "SPEECH OUTPUT" "$speech"; do
@@ -72,7 +78,7 @@ orca_start() {
     done
 }
 orca_stop() {
-    kill "$BB_ORCA" 2>/dev/null
+    kill "$BB_ORCA" $(pgrep -P "$BB_ORCA") 2>/dev/null
     wait "$BB_ORCA" 2>/dev/null
 }
 
