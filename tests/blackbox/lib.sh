@@ -186,6 +186,25 @@ desktop_start() {
     exec 9>&-
 }
 
+# session_desktop_start "$@": the suite again inside a desktop session bus of
+# its own, then the desktop. The session bus, and the accessibility bus it
+# starts, keep their sockets in folders of this session's own: other desktop
+# sessions of the same user (suites running at the same time) must not take
+# the accessibility bus over.
+session_desktop_start() {
+    if [ -z "${BB_SESSION_BUS:-}" ]; then
+        BB_SESSION_DIR=$(mktemp -d)
+        mkdir -p "$BB_SESSION_DIR/cache" "$BB_SESSION_DIR/runtime" && chmod 700 "$BB_SESSION_DIR/runtime"
+        export BB_SESSION_DIR XDG_CACHE_HOME="$BB_SESSION_DIR/cache" XDG_RUNTIME_DIR="$BB_SESSION_DIR/runtime"
+        BB_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
+    fi
+    session_bus=$DBUS_SESSION_BUS_ADDRESS
+    step "starting the desktop"
+    desktop_start
+    trap 'desktop_stop; rm -rf "$BB_SESSION_DIR"' EXIT
+    export DBUS_SESSION_BUS_ADDRESS="$session_bus"
+}
+
 # panel_start: the task bar that goes with the window manager (icewm has its
 # own, metacity none here): tint2 with openbox, xfce4-panel with xfwm4 (on
 # the window manager's bus, where its settings daemon starts); up once it is

@@ -10,21 +10,7 @@
 # Usage: orca.sh <program> [transcript]   (the transcript: every utterance, kept)
 . "$(dirname "$0")/lib.sh"
 
-# The session's bus, and the accessibility bus it starts, keep their sockets
-# in folders of this session's own: other desktop sessions of the same user
-# (suites running at the same time) must not take the accessibility bus over.
-if [ -z "${BB_SESSION_BUS:-}" ]; then
-    BB_SESSION_DIR=$(mktemp -d)
-    mkdir -p "$BB_SESSION_DIR/cache" "$BB_SESSION_DIR/runtime" && chmod 700 "$BB_SESSION_DIR/runtime"
-    export BB_SESSION_DIR XDG_CACHE_HOME="$BB_SESSION_DIR/cache" XDG_RUNTIME_DIR="$BB_SESSION_DIR/runtime"
-    BB_SESSION_BUS=1 exec dbus-run-session -- sh "$0" "$@"
-fi
-session_bus=$DBUS_SESSION_BUS_ADDRESS
-
-step "starting the desktop"
-desktop_start
-trap 'desktop_stop; rm -rf "$BB_SESSION_DIR"' EXIT
-export DBUS_SESSION_BUS_ADDRESS="$session_bus"
+session_desktop_start "$@"
 
 # The accessibility bus on, as a screen reader switches it on; Orca switches
 # it off as it ends.
