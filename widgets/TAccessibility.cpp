@@ -3,6 +3,7 @@
 
 #include "widgets/TAccessibility.h"
 
+#include "widgets/AccessibilityBus.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TPage.h"
@@ -15,11 +16,6 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
@@ -575,28 +571,6 @@ void announce(QTreeWidget* tree, QTreeWidgetItem* node, QAccessible::Event type)
         QAccessibleEvent event(iface, type);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-// Qt 6.4's bridge passes no expanded or collapsed change on. The signal it
-// would send goes out here instead, over the connection the bridge itself
-// holds to the accessibility bus (named "a11y"), so that it comes from the
-// application and in order after the bridge's own signals about the row.
-void sendExpandedChange(QAccessibleInterface* row, bool expanded)
-{
-    QDBusConnection bus(QStringLiteral("a11y"));
-    if (!row || !bus.isConnected())
-        return;
-    const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
-    QDBusMessage signal = QDBusMessage::createSignal(prefix + QString::number(QAccessible::uniqueId(row)),
-                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("StateChanged"));
-    QDBusArgument application;
-    application.beginStructure();
-    application << bus.baseService() << QDBusObjectPath(prefix + QStringLiteral("root"));
-    application.endStructure();
-    signal << QStringLiteral("expanded") << int(expanded) << 0 << QVariant::fromValue(QDBusVariant(0))
-           << QVariant::fromValue(application);
-    bus.send(signal);
 }
 
 } // namespace
