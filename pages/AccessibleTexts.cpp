@@ -14,6 +14,7 @@
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TRxPopupMenuAccessible.h"
 #include "widgets/TTreeView.h"
+#include "widgets/TTreeViewAccessible.h"
 
 #include <QAction>
 #include <QHash>

@@ -7,11 +7,9 @@
 
 #include <functional>
 
-class QTreeWidget;
 class QRect;
 class TImage;
 class TLabel;
-class QTreeWidgetItem;
 class QWidget;
 
 // What assistive technology learns about the setup windows beyond what Qt
@@ -27,11 +25,6 @@ void installAccessibility(std::function<void(QWidget*)> describe);
 // Whether anything hears accessibility events: the platform's bridge, or a
 // handler that was installed before installAccessibility.
 bool assistiveTechnologyListens();
-
-// Keeps each node's accessible description (what a screen reader reads
-// after its text) equal to `describe(node)`, now and whenever the data in
-// `role` of a node changes.
-void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const QTreeWidgetItem*)> describe);
 
 // The label shows what `control` has chosen (a description that follows a
 // tree's selection): it is read as part of that control, not as a text of
