@@ -17,6 +17,7 @@
 #include "pages/UReboot.h"
 #include "pages/Uinstall3.h"
 #include "pages/Uprepear1.h"
+#include "widgets/Caption.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TEdit.h"
 #include "widgets/TImage.h"
@@ -308,12 +309,15 @@ void TestAccessibility::captionText_data()
     // clang-format off
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("accelerator");
 
-    QTest::newRow("accelerator first") << "&Справка" << "Справка";
-    QTest::newRow("accelerator inside") << "Д&а" << "Да";
-    QTest::newRow("no accelerator") << "Отмена" << "Отмена";
-    QTest::newRow("doubled ampersand") << "Иванов && сын" << "Иванов & сын";
-    QTest::newRow("ampersand last") << "Итог&" << "Итог";
+    QTest::newRow("accelerator first") << "&Справка" << "Справка" << 0;
+    QTest::newRow("accelerator inside") << "Д&а" << "Да" << 1;
+    QTest::newRow("no accelerator") << "Отмена" << "Отмена" << -1;
+    QTest::newRow("doubled ampersand") << "Иванов && сын" << "Иванов & сын" << -1;
+    QTest::newRow("ampersand last") << "Итог&" << "Итог" << -1;
+    QTest::newRow("accelerator after a doubled ampersand") << "&&&a" << "&a" << 1;
+    QTest::newRow("the first of two marks") << "a&b&c" << "abc" << 1;
     // clang-format on
 }
 
@@ -321,7 +325,13 @@ void TestAccessibility::captionText()
 {
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    QCOMPARE(::captionText(caption), text);
+    QFETCH(int, accelerator);
+    const Caption read = readCaption(caption);
+    QCOMPARE(read.text, text);
+    QCOMPARE(read.accelerator, accelerator);
+    // The toolkit's own reading gives the key that presses the control.
+    const QString key = accelerator < 0 ? QString() : QStringLiteral("Alt+") + text.at(accelerator).toUpper();
+    QCOMPARE(QKeySequence::mnemonic(caption).toString(), key);
 }
 
 void TestAccessibility::pages_data()
@@ -378,8 +388,11 @@ void TestAccessibility::everyControlIsNamed()
             if (qobject_cast<TCaptionButton*>(widget))
                 QVERIFY2(QStringList({"Закрыть", "Свернуть", "Развернуть"}).contains(name),
                          qPrintable(where));
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 QCOMPARE(name, QString(button->text()).remove(QLatin1Char('&')));
+                // The key a screen reader names is the one that presses it.
+                QCOMPARE(accessible(widget)->text(QAccessible::Accelerator), button->shortcut().toString());
+            }
         }
         page->Hide();
     }

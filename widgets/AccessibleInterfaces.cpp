@@ -1,5 +1,6 @@
 #include "widgets/AccessibleInterfaces.h"
 
+#include "widgets/Caption.h"
 #include "widgets/TAccessibility.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
@@ -121,7 +122,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return readingText(captionText(static_cast<const TLabel*>(widget())->caption()));
+            return readingText(readCaption(static_cast<const TLabel*>(widget())->caption()).text);
         return readingText(QAccessibleWidget::text(t));
     }
 
@@ -221,13 +222,12 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-            return captionText(button()->text());
+            return readCaption(button()->text()).text;
         if (t == QAccessible::Accelerator) {
-            const qsizetype amp = button()->text().indexOf(QLatin1Char('&'));
-            if (amp >= 0 && amp + 1 < button()->text().size() &&
-                button()->text().at(amp + 1) != QLatin1Char('&'))
-                return QStringLiteral("Alt+") + button()->text().at(amp + 1).toUpper();
-            return {};
+            const Caption caption = readCaption(button()->text());
+            if (caption.accelerator < 0)
+                return {};
+            return QStringLiteral("Alt+") + caption.text.at(caption.accelerator).toUpper();
         }
         return QAccessibleWidget::text(t);
     }
@@ -419,17 +419,4 @@ QString readingText(const QString& text)
     reading.replace(QLatin1Char('\r'), QLatin1Char(' '));
     reading.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return reading;
-}
-
-QString captionText(const QString& caption)
-{
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        // The character after an "&" is kept as it is, so "&&" gives "&".
-        if (caption.at(i) == QLatin1Char('&') && ++i >= caption.size())
-            break;
-        text.append(caption.at(i));
-    }
-    return text;
 }

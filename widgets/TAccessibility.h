@@ -44,6 +44,3 @@ void announce(QWidget* window, const QString& text);
 
 // A text as a screen reader reads it: its lines run on as one.
 QString readingText(const QString& text);
-
-// A caption as it reads: "&" marks an accelerator and "&&" stands for "&".
-QString captionText(const QString& caption);

@@ -3,7 +3,7 @@
 
 #include "widgets/TRxPopupMenuAccessible.h"
 
-#include "widgets/TAccessibility.h"
+#include "widgets/Caption.h"
 #include "widgets/TRxPopupMenu.h"
 
 #include <QAccessibleWidget>
@@ -39,7 +39,7 @@ public:
         if (t != QAccessible::Name || !isValid() || separator())
             return {};
         const QString drawn = m_item->property(MenuItemTextProperty).toString();
-        return drawn.isEmpty() ? captionText(m_item->text()).trimmed() : drawn;
+        return drawn.isEmpty() ? readCaption(m_item->text()).text.trimmed() : drawn;
     }
 
     QRect rect() const override
