@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brevix setup simulator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "widgets/TTreeViewAccessible.h"
 
 #include "widgets/AccessibilityBus.h"
