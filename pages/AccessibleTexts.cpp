@@ -10,6 +10,7 @@
 #include "widgets/TAccessibility.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
+#include "widgets/TPage.h"
 #include "widgets/TProgressBar.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TRxPopupMenuAccessible.h"
@@ -43,23 +44,18 @@ const AccessibleText Texts[] = {
     {u"fmInstall1", u"", nullptr,
      u"Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. Профессиональный выпуск "
      u"Telvaro Brevix 2000: подготовка к установке"},
-    {u"fmInstall2", u"", nullptr, u"Шаг установки: Сведения о покупателе. Укажите сведения о себе:"},
+    {u"fmInstall2", u"", nullptr, u"Укажите сведения о себе:"},
     {u"fmInstall2", u"edName", u"Имя пользователя", nullptr},
     {u"fmInstall2", u"edIO", u"Инициалы", nullptr},
     {u"fmInstall2", u"edOrg", u"Организация", nullptr},
-    {u"fmInstall3", u"", nullptr,
-     u"Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка"},
+    {u"fmInstall3", u"", nullptr, u"Telvaro Brevix 2000: лицензия и поддержка"},
     {u"fmInstall3", u"lbName", nullptr, u"Имя"},
     {u"fmInstall3", u"lbIO", nullptr, u"Инициалы"},
     {u"fmInstall3", u"lbOrg", nullptr, u"Организация"},
     {u"fmInstall3", u"Memo1", u"Лицензионное соглашение", nullptr},
-    {u"fmInstall4", u"", nullptr, u"Шаг установки: Все готово к установке, Размещение."},
     {u"fmInstall4", u"edPath", u"Установить Brevix 2000 в папку", nullptr},
     {u"fmInstall4", u"ListView1", u"Свободно на локальных жестких дисках", nullptr},
-    {u"fmInstall5", u"", nullptr,
-     u"Шаг установки: Все готово к установке, Выбор компонентов. Размер: выбрано 241 Мбайт, свободно на "
-     u"диске "
-     u"1235 Мбайт."},
+    {u"fmInstall5", u"", nullptr, u"Размер: выбрано 241 Мбайт, свободно на диске 1235 Мбайт."},
     {u"fmInstall5", u"TreeView1", u"Выбор компонентов", nullptr},
     {u"fmInstall5", u"Label1", nullptr, u"Описание"},
     {u"fmInstall", u"ProgressBar1", u"Идет настройка конфигурации Telvaro Brevix 2000", nullptr},
@@ -72,6 +68,23 @@ const AccessibleText Texts[] = {
     {u"fmFreeSpace", u"", nullptr,
      u"На выделенных томах недостаточно места для установки всех выбранных компонентов."},
     {u"fmFreeSpace", u"ListView1", u"Тома", nullptr},
+};
+
+// The step of the setup that each wizard page stands at, as the step list in
+// its picture shows it in bold (a sub-step after its step). It is a part of
+// the window's name, which is what a screen reader says of the window when
+// it appears and when asked for its title: said anywhere else, it would be
+// repeated with every control the focus reaches.
+struct SetupStep {
+    const char16_t* form;
+    const char16_t* step;
+};
+
+const SetupStep Steps[] = {
+    {u"fmInstall2", u"Сведения о покупателе"},
+    {u"fmInstall3", u"Лицензия и поддержка"},
+    {u"fmInstall4", u"Все готово к установке, Размещение"},
+    {u"fmInstall5", u"Все готово к установке, Выбор компонентов"},
 };
 
 // The install state that each tree image stands for, as the install-state
@@ -158,6 +171,12 @@ void describeForAssistiveTechnology(QWidget* widget)
             widget->setAccessibleName(QString::fromUtf16(text.name));
         if (text.description)
             widget->setAccessibleDescription(QString::fromUtf16(text.description));
+    }
+    for (const SetupStep& step : Steps) {
+        auto* window = qobject_cast<TPage*>(widget);
+        if (window && form == QStringView(step.form))
+            widget->setAccessibleName(QStringLiteral("%1. Шаг установки: %2")
+                                          .arg(window->caption(), QString::fromUtf16(step.step)));
     }
     auto* page = qobject_cast<TfmInstall5*>(widget->window());
     auto* tree = qobject_cast<TTreeView*>(widget);

@@ -337,25 +337,27 @@ void TestAccessibility::captionText()
 void TestAccessibility::pages_data()
 {
     // clang-format off
+    QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("fmPrepear1") << QString();
-    QTest::newRow("fmOnExit") << "Вы действительно хотите прервать установку Brevix?";
-    QTest::newRow("fmExit") << "Установка Brevix отменена. Чтобы завершить установку позднее, программу " "установки надо будет запустить еще раз.";
-    QTest::newRow("fmInstall1") << "Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. " "Профессиональный выпуск Telvaro Brevix 2000: подготовка к установке";
-    QTest::newRow("fmInstall2") << "Шаг установки: Сведения о покупателе. Укажите сведения о себе:";
-    QTest::newRow("fmInstall3") << "Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка";
-    QTest::newRow("fmInstall4") << "Шаг установки: Все готово к установке, Размещение.";
-    QTest::newRow("fmInstall5") << "Шаг установки: Все готово к установке, Выбор компонентов. Размер: выбрано 241 Мбайт, " "свободно на диске 1235 Мбайт.";
-    QTest::newRow("fmInstall") << "Идет настройка конфигурации Telvaro Brevix 2000. Проверка сценария установки...";
-    QTest::newRow("fmReboot") << "Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, " "необходимо перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или " "\"Нет\", чтобы сделать это вручную позже.";
-    QTest::newRow("fmEnd") << "Профессиональный выпуск Telvaro Brevix 2000: работа программы установки успешно завершена.";
-    QTest::newRow("fmFreeSpace") << "На выделенных томах недостаточно места для установки всех выбранных компонентов.";
+    QTest::newRow("fmPrepear1") << QString() << QString();
+    QTest::newRow("fmOnExit") << QString() << "Вы действительно хотите прервать установку Brevix?";
+    QTest::newRow("fmExit") << QString() << "Установка Brevix отменена. Чтобы завершить установку позднее, программу " "установки надо будет запустить еще раз.";
+    QTest::newRow("fmInstall1") << QString() << "Мастер поможет установить Профессиональный выпуск Telvaro Brevix 2000. " "Профессиональный выпуск Telvaro Brevix 2000: подготовка к установке";
+    QTest::newRow("fmInstall2") << "Сведения о покупателе" << "Укажите сведения о себе:";
+    QTest::newRow("fmInstall3") << "Лицензия и поддержка" << "Telvaro Brevix 2000: лицензия и поддержка";
+    QTest::newRow("fmInstall4") << "Все готово к установке, Размещение" << QString();
+    QTest::newRow("fmInstall5") << "Все готово к установке, Выбор компонентов" << "Размер: выбрано 241 Мбайт, свободно на диске 1235 Мбайт.";
+    QTest::newRow("fmInstall") << QString() << "Идет настройка конфигурации Telvaro Brevix 2000. Проверка сценария установки...";
+    QTest::newRow("fmReboot") << QString() << "Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, " "необходимо перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или " "\"Нет\", чтобы сделать это вручную позже.";
+    QTest::newRow("fmEnd") << QString() << "Профессиональный выпуск Telvaro Brevix 2000: работа программы установки успешно завершена.";
+    QTest::newRow("fmFreeSpace") << QString() << "На выделенных томах недостаточно места для установки всех выбранных компонентов.";
     // clang-format on
 }
 
 void TestAccessibility::pages()
 {
+    QFETCH(QString, step);
     QFETCH(QString, description);
 
     Page* page = registry->page(QString::fromLatin1(QTest::currentDataTag()));
@@ -363,7 +365,9 @@ void TestAccessibility::pages()
     QAccessibleInterface* window = accessible(page);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Dialog);
-    QCOMPARE(window->text(QAccessible::Name), page->caption());
+    // A wizard page's name says the step the setup is at, after the caption.
+    QCOMPARE(window->text(QAccessible::Name),
+             step.isEmpty() ? page->caption() : page->caption() + QStringLiteral(". Шаг установки: ") + step);
     QCOMPARE(window->text(QAccessible::Description), description);
     // The page picture is a picture, not a control.
     for (QObject* child : page->client()->children()) {

@@ -234,7 +234,8 @@ wait_page prep 20
 wait_page start 20
 walk_customer
 customer=$WIN
-user_env $PYTHON "$HERE/read_tree.py" "$APP_NAME" "Вас приветствует Telvaro Brevix 2000" 20 \
+user_env $PYTHON "$HERE/read_tree.py" "$APP_NAME" \
+    "Вас приветствует Telvaro Brevix 2000. Шаг установки: Сведения о покупателе" 20 \
     >"$BB_TMP/tree" 2>&1 || { cat "$BB_TMP/tree"; fail "the screen reader could not read the customer page"; }
 for name in "'Отмена'" "'Далее >>'" "'Имя пользователя'"; do
     grep -q "$name" "$BB_TMP/tree" || { cat "$BB_TMP/tree"; fail "the screen reader did not find $name"; }

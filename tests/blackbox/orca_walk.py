@@ -180,12 +180,15 @@ def program_end():
         fail("the program says: %s" % errors)
 
 
+# The windows as Orca names them: a wizard page by its caption and the step
+# the setup is at.
 PREPARATION = "Kerbolt"
 START = "Установка Telvaro Brevix 2000"
-CUSTOMER = "Вас приветствует Telvaro Brevix 2000"
-LICENCE = "Лицензионное соглашение Telvaro Brevix 2000"
-DESTINATION = "Размещение Telvaro Brevix 2000"
-COMPONENTS = "Telvaro Brevix 2000: выбор компонентов"
+CUSTOMER = "Вас приветствует Telvaro Brevix 2000. Шаг установки: Сведения о покупателе"
+LICENCE = "Лицензионное соглашение Telvaro Brevix 2000. Шаг установки: Лицензия и поддержка"
+DESTINATION = "Размещение Telvaro Brevix 2000. Шаг установки: Все готово к установке, Размещение"
+COMPONENTS = ("Telvaro Brevix 2000: выбор компонентов. "
+              "Шаг установки: Все готово к установке, Выбор компонентов")
 DISK_SPACE = "Недостаточно места на диске"
 PROGRESS = "Установка Telvaro Brevix 2000"
 REBOOT = "Сообщение программы установки"
@@ -213,17 +216,19 @@ def walk_setup():
     print("   ", heard)
     check(heard, [PREPARATION + " dialog Идет подготовка к установке...", "Отмена push button",
                   START + " dialog Мастер поможет установить", "Отмена push button",
-                  CUSTOMER + " dialog Шаг установки: Сведения о покупателе. Укажите сведения о себе:",
-                  "Имя пользователя text"],
+                  CUSTOMER + " dialog Укажите сведения о себе:", "Имя пользователя text"],
           others(PREPARATION, START, CUSTOMER), ["Шаг установки"], "from launch")
 
     step("customer page")
-    key("Tab", ["Инициалы text"], others(CUSTOMER))
+    # Orca's title command says the window's name, and with it the step.
+    key("Insert+KP_Enter", [CUSTOMER], others(CUSTOMER), ["Шаг установки"])
+    key("Tab", ["Инициалы text"], others(CUSTOMER) + ["Шаг установки"])
     key("Tab", ["Организация text"], others(CUSTOMER))
     xdo("type", "--delay", "60", "Vektor")
     settle()
-    key("Return", [LICENCE + " dialog Шаг установки: Лицензия и поддержка. Telvaro Brevix 2000: лицензия и поддержка",
+    key("Return", [LICENCE + " dialog Telvaro Brevix 2000: лицензия и поддержка",
                    "Лицензионное соглашение read only text"], others(LICENCE), ["Шаг установки"])
+    key("Insert+KP_Enter", [LICENCE], others(LICENCE), ["Шаг установки"])
 
     step("licence page: the summary rows in flat review")
     # Orca's review of the window line by line, upwards from the licence text.
@@ -234,10 +239,11 @@ def walk_setup():
     key("KP_Subtract", ["Leaving flat review"], others())
 
     step("licence page")
-    key("Tab", ["Я принимаю условия лицензионного соглашения"], others(LICENCE))
+    key("Tab", ["Я принимаю условия лицензионного соглашения"], others(LICENCE) + ["Шаг установки"])
     key("space", ["selected"], others(LICENCE))
-    key("Return", [DESTINATION + " dialog Шаг установки: Все готово к установке, Размещение.",
-                   "Установить Brevix 2000 в папку text"], others(DESTINATION), ["Шаг установки"])
+    key("Return", [DESTINATION + " dialog", "Установить Brevix 2000 в папку text"], others(DESTINATION),
+        ["Шаг установки"])
+    key("Insert+KP_Enter", [DESTINATION], others(DESTINATION), ["Шаг установки"])
 
     step("destination page: the disk-space dialog")
     columns = ["Емкость: ", "Доступно: ", "Нужно: ", "Разница: "]
@@ -247,14 +253,14 @@ def walk_setup():
     key("Return", [DESTINATION + " dialog"], others(DESTINATION))
 
     step("destination page: the volumes")
-    key("Tab", ["Обзор... push button"], others(DESTINATION))
+    key("Tab", ["Обзор... push button"], others(DESTINATION) + ["Шаг установки"])
     key("Tab", ["Свободно на локальных жестких дисках tree", "Том: D:", "Емкость: 512 Мбайт", "Доступно: 0 Мбайт",
                 "Нужно: 241 Мбайт", "Разница: -241 Мбайт"], others(DESTINATION), columns)
     key("Up", ["Том: C:", "Емкость: 12 Гбайт", "Доступно: 1234 Мбайт", "Нужно: 241 Мбайт", "Разница: 993 Мбайт"],
         others(DESTINATION), columns)
-    key("Return", [COMPONENTS + " dialog Шаг установки: Все готово к установке, Выбор компонентов. "
-                   "Размер: выбрано 241 Мбайт, свободно на диске 1235 Мбайт.", "Установить push button"],
-        others(COMPONENTS), ["Шаг установки"])
+    key("Return", [COMPONENTS + " dialog Размер: выбрано 241 Мбайт, свободно на диске 1235 Мбайт.",
+                   "Установить push button"], others(COMPONENTS), ["Шаг установки"])
+    key("Insert+KP_Enter", [COMPONENTS], others(COMPONENTS), ["Шаг установки"])
 
     step("component page: branches open and close")
     # The branch state is Orca's word, from the row's state, and only that.

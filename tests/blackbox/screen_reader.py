@@ -22,10 +22,11 @@ PROGRAM = sys.argv[1]
 LINGER = float(sys.argv[2]) if len(sys.argv) > 2 else 0
 
 START_PAGE = "Установка Telvaro Brevix 2000"
-CUSTOMER_PAGE = "Вас приветствует Telvaro Brevix 2000"
-LICENCE_PAGE = "Лицензионное соглашение Telvaro Brevix 2000"
-DESTINATION_PAGE = "Размещение Telvaro Brevix 2000"
-COMPONENT_PAGE = "Telvaro Brevix 2000: выбор компонентов"
+# A wizard page is known by its caption and the step the setup is at.
+CUSTOMER_PAGE = "Вас приветствует Telvaro Brevix 2000. Шаг установки: Сведения о покупателе"
+LICENCE_PAGE = "Лицензионное соглашение Telvaro Brevix 2000. Шаг установки: Лицензия и поддержка"
+DESTINATION_PAGE = "Размещение Telvaro Brevix 2000. Шаг установки: Все готово к установке, Размещение"
+COMPONENT_PAGE = "Telvaro Brevix 2000: выбор компонентов. Шаг установки: Все готово к установке, Выбор компонентов"
 DISK_SPACE = "Недостаточно места на диске"
 QUESTION = "Прерывание установки Telvaro Brevix 2000"
 # Pages whose captions no other page shares, none of them shown before the
