@@ -942,38 +942,46 @@ void TestControls::editMenuIsAccessible()
 void TestControls::multiLinePaste_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("text");
-    // The field holds "АБ" with the cursor between the two letters.
-    QTest::newRow("Ctrl+V, LF") << "ctrl+v"
-                                << "Пётр\nИванов"
+    // The field holds "АБ" with the cursor between the two letters and
+    // `selected` letters after it selected; nothing pasted is an empty
+    // clipboard.
+    QTest::newRow("Ctrl+V, LF") << "ctrl+v" << 0 << "Пётр\nИванов"
                                 << "АПётрБ";
-    QTest::newRow("Ctrl+V, CR LF") << "ctrl+v"
-                                   << "Пётр\r\nИванов\r\n"
+    QTest::newRow("Ctrl+V, CR LF") << "ctrl+v" << 0 << "Пётр\r\nИванов\r\n"
                                    << "АПётрБ";
-    QTest::newRow("Ctrl+V, CR") << "ctrl+v"
-                                << "Пётр\rИванов"
+    QTest::newRow("Ctrl+V, CR") << "ctrl+v" << 0 << "Пётр\rИванов"
                                 << "АПётрБ";
-    QTest::newRow("Ctrl+V, line separator") << "ctrl+v" << QStringLiteral("Пётр\u2028Иванов") << "АПётрБ";
-    QTest::newRow("Ctrl+V, a break first") << "ctrl+v"
-                                           << "\nИванов"
+    QTest::newRow("Ctrl+V, line separator")
+        << "ctrl+v" << 0 << QStringLiteral("Пётр\u2028Иванов") << "АПётрБ";
+    QTest::newRow("Ctrl+V, a break first") << "ctrl+v" << 0 << "\nИванов"
                                            << "АБ";
-    QTest::newRow("Ctrl+V, one line") << "ctrl+v"
-                                      << "Пётр Иванов"
+    QTest::newRow("Ctrl+V, one line") << "ctrl+v" << 0 << "Пётр Иванов"
                                       << "АПётр ИвановБ";
-    QTest::newRow("Shift+Insert") << "shift+insert"
-                                  << "Пётр\nИванов"
+    QTest::newRow("Shift+Insert") << "shift+insert" << 0 << "Пётр\nИванов"
                                   << "АПётрБ";
-    QTest::newRow("the menu's paste") << "menu"
-                                      << "Пётр\nИванов"
+    QTest::newRow("the menu's paste") << "menu" << 0 << "Пётр\nИванов"
                                       << "АПётрБ";
+    QTest::newRow("Ctrl+V over a selection") << "ctrl+v" << 1 << "Пётр\nИванов"
+                                             << "АПётр";
+    // A paste of nothing leaves the selection as it was.
+    QTest::newRow("Ctrl+V, nothing, over a selection") << "ctrl+v" << 1 << ""
+                                                       << "АБ";
+    QTest::newRow("Shift+Insert, nothing, over a selection") << "shift+insert" << 1 << ""
+                                                             << "АБ";
+    QTest::newRow("Ctrl+V, a break first, over a selection") << "ctrl+v" << 1 << "\nИванов"
+                                                             << "АБ";
 }
 
-// A single-line field takes a pasted text up to its first line break, and
-// the licence page's one-line label then shows one line.
+// A single-line field takes a pasted text up to its first line break, a
+// paste of nothing leaves it as it was, and the licence page's one-line label
+// then shows what it holds.
 void TestControls::multiLinePaste()
 {
     QFETCH(QString, how);
+    QFETCH(int, selected);
     QFETCH(QString, pasted);
     QFETCH(QString, text);
     auto* customer = pages->fmInstall2();
@@ -981,7 +989,12 @@ void TestControls::multiLinePaste()
     QVERIFY(target);
     typeText(target, QStringLiteral("АБ"));
     QTest::keyClick(target, Qt::Key_Left);
-    QGuiApplication::clipboard()->setText(pasted);
+    for (int i = 0; i < selected; ++i)
+        QTest::keyClick(target, Qt::Key_Right, Qt::ShiftModifier);
+    if (pasted.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(pasted);
     if (how == QLatin1String("ctrl+v")) {
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     } else if (how == QLatin1String("shift+insert")) {

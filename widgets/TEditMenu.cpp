@@ -151,7 +151,8 @@ void TEditMenu::pasteInto(QLineEdit* field, QClipboard::Mode mode)
         return;
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QString text = firstLine(clipboard ? clipboard->text(mode) : QString());
-    if (text.isEmpty() && !field->hasSelectedText())
+    // Nothing to paste leaves the field, its selection included, as it was.
+    if (text.isEmpty())
         return;
     field->insert(text);
 }

@@ -27,7 +27,8 @@ public:
     // What a single-line field takes of a pasted text: the text up to its
     // first line break.
     static QString firstLine(const QString& text);
-    // Pastes the clipboard's (or the selection's) first line into field.
+    // Pastes the clipboard's (or the selection's) first line into field, over
+    // its selection; an empty first line changes nothing.
     static void pasteInto(QLineEdit* field, QClipboard::Mode mode = QClipboard::Clipboard);
 
     QLineEdit* field() const { return m_field; }
