@@ -79,7 +79,6 @@ bool TApplicationWindow::isSupported()
 
 void TApplicationWindow::setApplicationTitle(const QString& title)
 {
-    m_title = title;
     setTitle(title);
     X11Window::setIconName(this, title);
 }
@@ -89,7 +88,7 @@ void TApplicationWindow::ensureShown()
     if (isVisible())
         return;
     create();
-    X11Window::setIconName(this, m_title);
+    X11Window::setIconName(this, title());
     X11Window::setNoCompositorShadow(this);
     show();
 }

@@ -58,7 +58,6 @@ protected:
 private:
     void followState(Qt::WindowState state);
 
-    QString m_title;
     bool m_minimized = false;
     QList<QPointer<QWidget>> m_withdrawn;
 };
