@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+from walk import fail, on_failure, step
+
 PROGRAM = sys.argv[1]
 SPEECH = sys.argv[2]
 WALK = sys.argv[3]
@@ -28,26 +30,12 @@ EXPLORE = os.environ.get("BB_ORCA_EXPLORE") == "1"
 QUIET = 1.2
 LONGEST = 8.0
 
-step_name = "starting"
 program = None
 spoken = []     # every utterance so far, in order
 log_offset = 0
 
 
-def step(name):
-    global step_name
-    step_name = name
-    print("--", name, flush=True)
-
-
-def fail(message):
-    print('FAIL in step "%s": %s' % (step_name, message), file=sys.stderr, flush=True)
-    print("   spoken last:", file=sys.stderr)
-    for line in spoken[-30:]:
-        print("     ", line, file=sys.stderr)
-    if program is not None and program.poll() is None:
-        program.kill()
-    sys.exit(1)
+on_failure(lambda: program, lambda: ["   spoken last:"] + ["      " + str(line) for line in spoken[-30:]])
 
 
 LINE = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\w+)?$")

@@ -18,6 +18,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from walk import fail, on_failure, step
+
 PROGRAM = sys.argv[1]
 LINGER = float(sys.argv[2]) if len(sys.argv) > 2 else 0
 
@@ -34,22 +36,7 @@ QUESTION = "Прерывание установки Telvaro Brevix 2000"
 LATER_PAGES = [CUSTOMER_PAGE, LICENCE_PAGE, DESTINATION_PAGE, COMPONENT_PAGE, DISK_SPACE, QUESTION,
                "Telvaro Brevix 2000: отмена установки", "Сообщение программы установки"]
 
-step_name = "starting"
-
-
-def step(name):
-    global step_name
-    step_name = name
-    print("--", name, flush=True)
-
-
-def fail(message):
-    print('FAIL in step "%s": %s' % (step_name, message), file=sys.stderr, flush=True)
-    for event in events[-25:]:
-        print("   ", event, file=sys.stderr)
-    if program.poll() is None:
-        program.kill()
-    sys.exit(1)
+on_failure(lambda: program, lambda: ["    " + str(event) for event in events[-25:]])
 
 
 class Heard:
