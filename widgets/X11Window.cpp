@@ -65,6 +65,29 @@ void writeCardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t propert
                         values.data());
 }
 
+// An event to the root window, where window managers take requests (EWMH)
+// and synthetic notifications (ICCCM).
+template <typename Event> void sendToRoot(xcb_connection_t* c, const Event& event)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+}
+
+// Runs `requests` with the toolkit's connection and the window's native id
+// and sends them at once; does nothing, and returns false, without an X
+// server or before the toolkit has created the window.
+template <typename Requests> bool onNativeWindow(QWindow* window, Requests&& requests)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!c || !id)
+        return false;
+    requests(c, id);
+    xcb_flush(c);
+    return true;
+}
+
 } // namespace
 
 bool X11Window::isAvailable()
@@ -74,137 +97,109 @@ bool X11Window::isAvailable()
 
 void X11Window::setSkipTaskbar(QWindow* window)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return;
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    std::vector<uint32_t> atoms = readCardinals(c, id, state, XCB_ATOM_ATOM);
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t wanted = atom(c, name);
-        if (std::find(atoms.begin(), atoms.end(), wanted) == atoms.end())
-            atoms.push_back(wanted);
-    }
-    // On a withdrawn window the property is the client's to set; on a mapped
-    // one the window manager is asked (_NET_WM_STATE_ADD) as well.
-    writeCardinals(c, id, state, XCB_ATOM_ATOM, atoms);
-    if (window->isExposed()) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = state;
-        message.data.data32[0] = 1;
-        message.data.data32[1] = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-        message.data.data32[2] = atom(c, "_NET_WM_STATE_SKIP_PAGER");
-        message.data.data32[3] = 1;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
-    }
-    xcb_flush(c);
+    onNativeWindow(window, [window](xcb_connection_t* c, xcb_window_t id) {
+        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+        std::vector<uint32_t> atoms = readCardinals(c, id, state, XCB_ATOM_ATOM);
+        for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+            const xcb_atom_t wanted = atom(c, name);
+            if (std::find(atoms.begin(), atoms.end(), wanted) == atoms.end())
+                atoms.push_back(wanted);
+        }
+        // On a withdrawn window the property is the client's to set; on a mapped
+        // one the window manager is asked (_NET_WM_STATE_ADD) as well.
+        writeCardinals(c, id, state, XCB_ATOM_ATOM, atoms);
+        if (window->isExposed()) {
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = id;
+            message.type = state;
+            message.data.data32[0] = 1;
+            message.data.data32[1] = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+            message.data.data32[2] = atom(c, "_NET_WM_STATE_SKIP_PAGER");
+            message.data.data32[3] = 1;
+            sendToRoot(c, message);
+        }
+    });
 }
 
 void X11Window::setIconName(QWindow* window, const QString& name)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return;
-    const QByteArray utf8 = name.toUtf8();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_ICON_NAME"), atom(c, "UTF8_STRING"), 8,
-                        uint32_t(utf8.size()), utf8.constData());
-    // The old property in the same encoding, as the toolkit writes WM_NAME.
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_ICON_NAME, atom(c, "UTF8_STRING"), 8,
-                        uint32_t(utf8.size()), utf8.constData());
-    xcb_flush(c);
+    onNativeWindow(window, [&name](xcb_connection_t* c, xcb_window_t id) {
+        const QByteArray utf8 = name.toUtf8();
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_ICON_NAME"),
+                            atom(c, "UTF8_STRING"), 8, uint32_t(utf8.size()), utf8.constData());
+        // The old property in the same encoding, as the toolkit writes WM_NAME.
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_ICON_NAME, atom(c, "UTF8_STRING"), 8,
+                            uint32_t(utf8.size()), utf8.constData());
+    });
 }
 
 void X11Window::setNoCompositorShadow(QWindow* window)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return;
-    // A frame of its own, with no room for a shadow: mutter, and picom's
-    // usual configuration, draw none around such a window.
-    writeCardinals(c, id, atom(c, "_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, {0, 0, 0, 0});
-    // picom and compton where they follow the window's own wish.
-    writeCardinals(c, id, atom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, {0});
-    xcb_flush(c);
+    onNativeWindow(window, [](xcb_connection_t* c, xcb_window_t id) {
+        // A frame of its own, with no room for a shadow: mutter, and picom's
+        // usual configuration, draw none around such a window.
+        writeCardinals(c, id, atom(c, "_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+        // picom and compton where they follow the window's own wish.
+        writeCardinals(c, id, atom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, {0});
+    });
 }
 
 void X11Window::withdraw(QWindow* window)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return;
-    xcb_unmap_window(c, id);
-    // ICCCM 4.1.4: a synthetic UnmapNotify to the root, so that the window
-    // manager withdraws an iconic window too.
-    xcb_unmap_notify_event_t notify{};
-    notify.response_type = XCB_UNMAP_NOTIFY;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    notify.event = root;
-    notify.window = id;
-    notify.from_configure = 0;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&notify));
-    xcb_flush(c);
+    onNativeWindow(window, [](xcb_connection_t* c, xcb_window_t id) {
+        xcb_unmap_window(c, id);
+        // ICCCM 4.1.4: a synthetic UnmapNotify to the root, so that the window
+        // manager withdraws an iconic window too.
+        xcb_unmap_notify_event_t notify{};
+        notify.response_type = XCB_UNMAP_NOTIFY;
+        notify.event = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        notify.window = id;
+        notify.from_configure = 0;
+        sendToRoot(c, notify);
+    });
 }
 
 void X11Window::map(QWindow* window)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return;
-    clearIconicHint(window);
-    setSkipTaskbar(window);
-    xcb_map_window(c, id);
-    xcb_flush(c);
+    onNativeWindow(window, [window](xcb_connection_t* c, xcb_window_t id) {
+        clearIconicHint(window);
+        setSkipTaskbar(window);
+        xcb_map_window(c, id);
+    });
 }
 
 void X11Window::clearIconicHint(QWindow* window)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return;
-    // WM_HINTS: flags, input, initial state, ...; StateHint is flag 2.
-    constexpr uint32_t StateHint = 1u << 1;
-    constexpr uint32_t NormalState = 1;
-    std::vector<uint32_t> hints = readCardinals(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
-    if (hints.size() < 3 || !(hints[0] & StateHint) || hints[2] == NormalState)
-        return;
-    hints[2] = NormalState;
-    writeCardinals(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
-    xcb_flush(c);
+    onNativeWindow(window, [](xcb_connection_t* c, xcb_window_t id) {
+        // WM_HINTS: flags, input, initial state, ...; StateHint is flag 2.
+        constexpr uint32_t StateHint = 1u << 1;
+        constexpr uint32_t NormalState = 1;
+        std::vector<uint32_t> hints = readCardinals(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+        if (hints.size() < 3 || !(hints[0] & StateHint) || hints[2] == NormalState)
+            return;
+        hints[2] = NormalState;
+        writeCardinals(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
+    });
 }
 
 bool X11Window::startMove(QWindow* window, QPoint pressed)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t id = nativeWindow(window);
-    if (!c || !id)
-        return false;
-    const qreal ratio = window->devicePixelRatio();
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = atom(c, "_NET_WM_MOVERESIZE");
-    message.data.data32[0] = uint32_t(qRound(pressed.x() * ratio));
-    message.data.data32[1] = uint32_t(qRound(pressed.y() * ratio));
-    message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
-    message.data.data32[3] = 1; // the left button
-    message.data.data32[4] = 1; // from a normal application
-    // The window manager grabs the pointer for the move: the program lets go of it.
-    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
-    return true;
+    return onNativeWindow(window, [window, pressed](xcb_connection_t* c, xcb_window_t id) {
+        const qreal ratio = window->devicePixelRatio();
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = atom(c, "_NET_WM_MOVERESIZE");
+        message.data.data32[0] = uint32_t(qRound(pressed.x() * ratio));
+        message.data.data32[1] = uint32_t(qRound(pressed.y() * ratio));
+        message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
+        message.data.data32[3] = 1; // the left button
+        message.data.data32[4] = 1; // from a normal application
+        // The window manager grabs the pointer for the move: the program lets go of it.
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        sendToRoot(c, message);
+    });
 }
