@@ -66,12 +66,17 @@ void writeCardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t propert
 }
 
 // An event to the root window, where window managers take requests (EWMH)
-// and synthetic notifications (ICCCM).
+// and synthetic notifications (ICCCM). The server takes 32 bytes of every
+// event sent, more than some events' structures hold (an UnmapNotify's 16):
+// the rest goes as zeros.
 template <typename Event> void sendToRoot(xcb_connection_t* c, const Event& event)
 {
+    char bytes[32] = {};
+    static_assert(sizeof(Event) <= sizeof(bytes), "an event is at most 32 bytes");
+    std::memcpy(bytes, &event, sizeof(Event));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+                   bytes);
 }
 
 // Runs `requests` with the toolkit's connection and the window's native id
