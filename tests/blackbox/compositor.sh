@@ -33,13 +33,12 @@ metacity | xfwm4) ;;
 esac
 # picom and xcompmgr are up once their window is; the window managers
 # composite from their start.
+compositor_up() {
+    xwininfo -root -children | grep -q "\"$BB_COMPOSITOR\""
+}
 case $BB_COMPOSITOR in
 picom | xcompmgr)
-    i=0
-    until xwininfo -root -children | grep -q "\"$BB_COMPOSITOR\""; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "$BB_COMPOSITOR did not come up: $(cat "$BB_TMP/compositor.log")"
-        sleep 0.05
-    done
+    poll 5 compositor_up || fail "$BB_COMPOSITOR did not come up: $(cat "$BB_TMP/compositor.log")"
     ;;
 esac
 
@@ -53,6 +52,12 @@ band_colours() {
     import -window root -crop "$3x$4+$1+$2" +repage -depth 8 txt:- | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | sort -u | tr '\n' ' '
 }
 
+# band_shows <x> <y> <w> <h> <colours>: that rectangle shows those colours
+# and no others.
+band_shows() {
+    [ "$(band_colours "$1" "$2" "$3" "$4")" = "$5" ]
+}
+
 # untouched_around <id>: a band 8 pixels wide just outside the window's
 # frame, on each side, shows the background and nothing else.
 untouched_around() {
@@ -61,39 +66,30 @@ untouched_around() {
     background="$(band_colours $((x - 40)) $((y + h / 2)) 1 1)"
     for band in "$((x - 8)) $((y - 8)) $((w + 16)) 8" "$((x - 8)) $((y + h)) $((w + 16)) 8" \
         "$((x - 8)) $((y - 8)) 8 $((h + 16))" "$((x + w)) $((y - 8)) 8 $((h + 16))"; do
-        i=0
-        until [ "$(band_colours $band)" = "$background" ]; do
-            i=$((i + 1))
-            [ $i -gt 20 ] && fail "beside the window ($band) the screen shows $(band_colours $band), not only the background $background"
-            sleep 0.1
-        done
+        poll 2 band_shows $band "$background" ||
+            fail "beside the window ($band) the screen shows $(band_colours $band), not only the background $background"
     done
+}
+
+# find_other <window name>: sets id to the shown window of that name, of any
+# program, if there is one.
+find_other() {
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ]
 }
 
 # shadowed <window name>: the compositor draws a shadow beside that window
 # of another program, so shadows are on.
 shadowed() {
-    i=0
-    until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "no window \"$1\""
-        sleep 0.05
-    done
+    wait_for 5 "no window \"$1\"" find_other "$1"
     set -- $(frame_origin "$id") $(window_size "$id") $(frame_extents "$id")
     x=$1 y=$2 w=$(($3 + $5 + $6)) h=$(($4 + $7 + $8))
     background="$(band_colours $((x + w + 40)) $((y + h / 2)) 1 1)"
-    i=0
-    while [ "$(band_colours $((x + w)) $((y + 8)) 8 $((h - 8)))" = "$background" ]; do
-        i=$((i + 1)); [ $i -gt 40 ] && fail "no shadow beside another program's window: the test would see none"
-        sleep 0.1
-    done
+    wait_for 4 "no shadow beside another program's window: the test would see none" \
+        not band_shows $((x + w)) $((y + 8)) 8 $((h - 8)) "$background"
 }
 
 step "another program's window has a shadow"
-i=0
-until xdotool search --onlyvisible --name '^Backdrop$' >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the background did not come up"
-    sleep 0.05
-done
+wait_for 5 "the background did not come up" find_other Backdrop
 xmessage -name control -title control -geometry +40+80 "control" >/dev/null 2>&1 9>&- &
 BB_CONTROL=$!
 shadowed control

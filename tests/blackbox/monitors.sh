@@ -15,13 +15,14 @@ xrandr --setmonitor left 1024/271x768/203+0+0 none >/dev/null 2>&1 &&
     fail "the X server does not take the monitors"
 xrandr --listmonitors | grep -q '\*right' || fail "no primary monitor on the right: $(xrandr --listmonitors | tr '\n' ' ')"
 
-# expect_origin <page id> <x> <y>: the window's outer corner is there.
+# origin_is <page id> <x> <y>: the window's outer corner is there.
+origin_is() {
+    [ "$(frame_origin "$1")" = "$2 $3" ]
+}
+
+# expect_origin <page id> <x> <y>: the window's outer corner comes there.
 expect_origin() {
-    i=0
-    until [ "$(frame_origin "$1")" = "$2 $3" ]; do
-        i=$((i + 1)); [ $i -gt 40 ] && fail "the window is at $(frame_origin "$1"), not $2, $3"
-        sleep 0.05
-    done
+    poll 2 origin_is "$@" || fail "the window is at $(frame_origin "$1"), not $2, $3"
 }
 
 step "the preparation window is centred on the primary monitor"

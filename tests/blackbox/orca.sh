@@ -12,6 +12,13 @@
 
 session_desktop_start "$@"
 
+# accessibility_bus_up: the accessibility bus gives its address, and its
+# socket is there.
+accessibility_bus_up() {
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null) && socket=${address#*unix:path=} && [ -S "${socket%%,*}" ]
+}
+
 # The accessibility bus on, as a screen reader switches it on; Orca switches
 # it off as it ends.
 accessibility_on() {
@@ -19,12 +26,7 @@ accessibility_on() {
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
         fail "the accessibility bus cannot be switched on"
     # Started anew after an Orca that ended took it down, it answers a moment later.
-    i=0
-    until address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress 2>/dev/null) && socket=${address#*unix:path=} && [ -S "${socket%%,*}" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "the accessibility bus did not come up"
-        sleep 0.1
-    done
+    wait_for 10 "the accessibility bus did not come up" accessibility_bus_up
 }
 
 # Orca's own speech log, kept by its customisation hook: every utterance as it
@@ -44,6 +46,12 @@ logging.getLogger("speech").addHandler(_handler)
 PY
 isolated=
 unshare --pid --fork --mount-proc true 2>/dev/null && isolated="unshare --pid --fork --mount-proc"
+orca_speaking() {
+    grep -q "SPEECH OUTPUT" "$speech"
+}
+orca_speaking_or_gone() {
+    orca_speaking || ! kill -0 "$BB_ORCA" 2>/dev/null
+}
 orca_start() {
     accessibility_on
     : >"$speech"
@@ -53,15 +61,12 @@ orca_start() {
     $isolated sh -c 'orca "$@" & trap "kill $!" TERM; wait $!; wait $!' sh \
         -u "$prefs" ${BB_ORCA_DEBUG:+--debug-file "$BB_ORCA_DEBUG.$1"} >"$BB_TMP/orca.out" 2>&1 9>&- &
     BB_ORCA=$!
-    i=0
-    until grep -q "SPEECH OUTPUT" "$speech"; do
-        i=$((i + 1))
-        if [ $i -gt 300 ] || ! kill -0 "$BB_ORCA" 2>/dev/null; then
-            cat "$BB_TMP/orca.out" >&2
-            fail "Orca did not start speaking"
-        fi
-        sleep 0.1
-    done
+    # Until it speaks, or ends without a word.
+    poll 30 orca_speaking_or_gone
+    if ! orca_speaking; then
+        cat "$BB_TMP/orca.out" >&2
+        fail "Orca did not start speaking"
+    fi
 }
 orca_stop() {
     kill "$BB_ORCA" $(pgrep -P "$BB_ORCA") 2>/dev/null
