@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+# The walk helpers are imported from the source folder, which is left as it is.
+sys.dont_write_bytecode = True
 from walk import fail, on_failure, step
 
 PROGRAM = sys.argv[1]

@@ -18,6 +18,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The walk helpers are imported from the source folder, which is left as it is.
+sys.dont_write_bytecode = True
 from walk import fail, on_failure, step
 
 PROGRAM = sys.argv[1]
