@@ -198,20 +198,6 @@ private:
     }
 };
 
-// The window whose input the user cannot reach while a modal window waits
-// for an answer: that modal window's own controls and popups are reachable.
-bool blockedByModal(const QWidget* widget)
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !widget)
-        return false;
-    for (const QWidget* above = widget; above; above = above->parentWidget()) {
-        if (above == modal)
-            return false;
-    }
-    return true;
-}
-
 // A button or a choice. Its name is its caption as it reads; pressing it,
 // and toggling a choice, are a click: the page's click handler runs as it
 // does for the mouse, and a window behind a modal one refuses both as it
@@ -353,6 +339,28 @@ public:
 };
 
 } // namespace
+
+const QWidget* widgetOf(QAccessibleInterface* iface)
+{
+    for (int depth = 0; iface && depth < 8; ++depth, iface = iface->parent()) {
+        QObject* object = iface->object();
+        if (object && object->isWidgetType())
+            return static_cast<const QWidget*>(object);
+    }
+    return nullptr;
+}
+
+bool blockedByModal(const QWidget* widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !widget)
+        return false;
+    for (const QWidget* above = widget; above; above = above->parentWidget()) {
+        if (above == modal)
+            return false;
+    }
+    return true;
+}
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {

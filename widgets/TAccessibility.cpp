@@ -3,6 +3,7 @@
 
 #include "widgets/TAccessibility.h"
 
+#include "widgets/AccessibilityBus.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TRxPopupMenuAccessible.h"
@@ -22,18 +23,6 @@ void filterUpdate(QAccessibleEvent* event);
 // A handler installed before ours, such as a test's recorder; it then hears
 // what the platform would.
 QAccessible::UpdateHandler previousUpdateHandler = nullptr;
-
-// The widget an event is about: the object itself, or for a part such as a
-// tree row or a menu item, the widget it belongs to.
-const QWidget* widgetOf(QAccessibleInterface* iface)
-{
-    for (int depth = 0; iface && depth < 8; ++depth, iface = iface->parent()) {
-        QObject* object = iface->object();
-        if (object && object->isWidgetType())
-            return static_cast<const QWidget*>(object);
-    }
-    return nullptr;
-}
 
 // What a screen reader hears about is the window in front of the user. A
 // page that is still hidden (being made, or filling its tables) says
@@ -170,6 +159,7 @@ void installAccessibility(std::function<void(QWidget*)> describe)
     if (!factoryInstalled) {
         QAccessible::installFactory(accessibleFactory);
         previousUpdateHandler = QAccessible::installUpdateHandler(filterUpdate);
+        guardAccessibilityBus();
         factoryInstalled = true;
     }
     if (polishWatcher) {
