@@ -23,22 +23,26 @@
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
 #include "widgets/TListView.h"
+#include "widgets/TMemo.h"
 #include "widgets/TPage.h"
 #include "widgets/TRxPopupMenu.h"
 #include "widgets/TTreeView.h"
 #include "widgets/TWindowFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <memory>
@@ -159,6 +163,15 @@ QAccessibleInterface* accessible(QObject* object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The address of the session's accessibility bus, as a screen reader asks for it.
+QString accessibilityBusAddress()
+{
+    const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+    return reply.isValid() ? reply.value() : QString();
+}
+
 // Listens on the accessibility bus, as a screen reader does, for the
 // expanded-state changes the program sends there.
 class BusListener final : public QObject {
@@ -166,7 +179,7 @@ class BusListener final : public QObject {
 
 public:
     BusListener()
-        : m_bus(QDBusConnection::connectToBus(address(), QStringLiteral("listener")))
+        : m_bus(QDBusConnection::connectToBus(accessibilityBusAddress(), QStringLiteral("listener")))
     {
         m_listening = m_bus.isConnected() &&
                       m_bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
@@ -189,18 +202,86 @@ private slots:
     }
 
 private:
-    static QString address()
-    {
-        const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
-        return reply.isValid() ? reply.value() : QString();
-    }
-
     QDBusConnection m_bus;
     bool m_listening = false;
     QList<std::pair<QString, int>> m_changes;
 };
+
+// Calls the program's accessible objects over the accessibility bus, as a
+// screen reader or any other client there does. The program answers from
+// this same process, so a call waits with the event loop running.
+class BusClient final {
+public:
+    BusClient()
+        : m_bus(QDBusConnection::connectToBus(accessibilityBusAddress(), QStringLiteral("client")))
+    {}
+    ~BusClient() { QDBusConnection::disconnectFromBus(QStringLiteral("client")); }
+    BusClient(const BusClient&) = delete;
+    BusClient& operator=(const BusClient&) = delete;
+
+    bool isConnected() const { return m_bus.isConnected(); }
+
+    QDBusMessage call(QAccessibleInterface* target, const QString& interface, const QString& member,
+                      const QVariantList& arguments) const
+    {
+        const QString path =
+            QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(target));
+        QDBusMessage message = QDBusMessage::createMethodCall(QDBusConnection(QStringLiteral("a11y")).baseService(),
+                                                              path, interface, member);
+        message.setArguments(arguments);
+        return m_bus.call(message, QDBus::BlockWithGui, 5000);
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// A call over the bus that would change something, and the thing it changes.
+enum class BusCall {
+    PressBack,       // Action.DoAction on the Back button
+    ToggleAccept,    // Action.DoAction on the licence's accept choice
+    InsertText,      // EditableText.InsertText into a field
+    SetTextContents, // EditableText.SetTextContents of a field
+    DeleteText,      // EditableText.DeleteText in a field
+    GrabFocus,       // Component.GrabFocus on a field
+    ScrollLicence,   // the Value CurrentValue property of the licence's scroll bar
+    SelectRow,       // Table.AddRowSelection of a list's or tree's row
+};
+
+// The window a bus call is made behind.
+enum class ModalWindow { DiskSpace, AbortQuestion };
+
+// Whether a reply says the call did something: a method answers true, and
+// setting a property has nothing in its answer.
+bool replyDid(const QDBusMessage& reply, BusCall call)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return false;
+    if (call == BusCall::ScrollLicence)
+        return reply.arguments().isEmpty();
+    return reply.arguments() == QVariantList{true};
+}
+
+// Whether a reply refuses the call: a method answers false, and setting a
+// property is answered with nothing; never an error.
+bool replyRefused(const QDBusMessage& reply, BusCall call)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return false;
+    if (call == BusCall::ScrollLicence)
+        return reply.arguments().isEmpty();
+    return reply.arguments() == QVariantList{false};
+}
+
+QString describeReply(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+    QStringList arguments;
+    for (const QVariant& argument : reply.arguments())
+        arguments << argument.toString();
+    return QStringLiteral("reply (%1)").arg(arguments.join(QStringLiteral(", ")));
+}
 
 // The tree's rows as assistive technology sees them, top to bottom.
 QList<QAccessibleInterface*> treeItems(QAccessibleInterface* tree)
@@ -274,6 +355,10 @@ private slots:
     void actionsAreClicks();
     void actionsBehindModalWindowAreRefused_data();
     void actionsBehindModalWindowAreRefused();
+    void busCallsBehindModalWindowAreRefused_data();
+    void busCallsBehindModalWindowAreRefused();
+    void busEditsFollowTheField_data();
+    void busEditsFollowTheField();
     void volumeCellsReadTheirColumns();
     void listWithoutCurrentRowReadsItsFirst();
     void progressIsAnnounced();
@@ -889,6 +974,223 @@ void TestAccessibility::actionsBehindModalWindowAreRefused()
         target->actionInterface()->doAction(target->actionInterface()->actionNames().first());
         QVERIFY(destination->ListView1->topLevelItem(0)->isSelected());
     }
+}
+
+void TestAccessibility::busCallsBehindModalWindowAreRefused_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<ModalWindow>("modal");
+    QTest::addColumn<BusCall>("call");
+    const ModalWindow DiskSpace = ModalWindow::DiskSpace;
+    const ModalWindow Question = ModalWindow::AbortQuestion;
+    QTest::newRow("Back, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::PressBack;
+    QTest::newRow("accept choice, abort question") << "fmInstall3" << Question << BusCall::ToggleAccept;
+    QTest::newRow("destination insert, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::InsertText;
+    QTest::newRow("destination set, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::SetTextContents;
+    QTest::newRow("destination delete, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::DeleteText;
+    QTest::newRow("destination focus, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::GrabFocus;
+    QTest::newRow("customer insert, abort question") << "fmInstall2" << Question << BusCall::InsertText;
+    QTest::newRow("customer set, abort question") << "fmInstall2" << Question << BusCall::SetTextContents;
+    QTest::newRow("customer focus, abort question") << "fmInstall2" << Question << BusCall::GrabFocus;
+    QTest::newRow("licence scroll bar, abort question") << "fmInstall3" << Question << BusCall::ScrollLicence;
+    QTest::newRow("volume row, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::SelectRow;
+    QTest::newRow("component row, abort question") << "fmInstall5" << Question << BusCall::SelectRow;
+}
+
+void TestAccessibility::busCallsBehindModalWindowAreRefused()
+{
+    REQUIRE_LISTENER();
+    QFETCH(QString, page);
+    QFETCH(ModalWindow, modal);
+    QFETCH(BusCall, call);
+    BusClient client;
+    QVERIFY(client.isConnected());
+    Page* shown = registry->page(page);
+    QVERIFY2(shown, qPrintable(page));
+    BREVIX_CHECKED(showPage(shown));
+
+    // The control the call is made on, the call, and what it would change.
+    QAccessibleInterface* target = nullptr;
+    QString interface;
+    QString member;
+    QVariantList arguments;
+    std::function<QString()> state;
+    TEdit* field = nullptr;
+    if (page == QLatin1String("fmInstall4"))
+        field = registry->fmInstall4()->edPath;
+    else if (page == QLatin1String("fmInstall2"))
+        field = registry->fmInstall2()->edName;
+    switch (call) {
+    case BusCall::PressBack:
+        target = accessible(registry->fmInstall4()->btnBack);
+        interface = QStringLiteral("org.a11y.atspi.Action");
+        member = QStringLiteral("DoAction");
+        arguments = {0};
+        state = [] { return visibleWindows().join(u' '); };
+        break;
+    case BusCall::ToggleAccept: {
+        QRadioButton* accept = registry->fmInstall3()->RadioButton1;
+        target = accessible(accept);
+        interface = QStringLiteral("org.a11y.atspi.Action");
+        member = QStringLiteral("DoAction");
+        arguments = {0};
+        state = [accept] { return accept->isChecked() ? QStringLiteral("accepted") : QStringLiteral("not accepted"); };
+        break;
+    }
+    case BusCall::InsertText:
+    case BusCall::SetTextContents:
+    case BusCall::DeleteText:
+        QVERIFY(field);
+        field->setText(QStringLiteral("Brevix"));
+        target = accessible(field);
+        interface = QStringLiteral("org.a11y.atspi.EditableText");
+        member = call == BusCall::InsertText        ? QStringLiteral("InsertText")
+                 : call == BusCall::SetTextContents ? QStringLiteral("SetTextContents")
+                                                    : QStringLiteral("DeleteText");
+        arguments = call == BusCall::InsertText        ? QVariantList{0, QStringLiteral("X"), 1}
+                    : call == BusCall::SetTextContents ? QVariantList{QStringLiteral("Другое")}
+                                                       : QVariantList{0, 2};
+        state = [field] { return field->text(); };
+        break;
+    case BusCall::GrabFocus: {
+        QVERIFY(field);
+        target = accessible(field);
+        interface = QStringLiteral("org.a11y.atspi.Component");
+        member = QStringLiteral("GrabFocus");
+        // The focus starts elsewhere, where a click on Next leaves it.
+        QWidget* next = shown->findChild<QPushButton*>(QStringLiteral("btnNext"));
+        QVERIFY(next);
+        next->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QWidget* window = shown;
+        state = [window] { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); };
+        break;
+    }
+    case BusCall::ScrollLicence: {
+        QScrollBar* bar = registry->fmInstall3()->Memo1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 1);
+        target = accessible(bar);
+        interface = QStringLiteral("org.freedesktop.DBus.Properties");
+        member = QStringLiteral("Set");
+        arguments = {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+                     QVariant::fromValue(QDBusVariant(double(bar->maximum())))};
+        state = [bar] { return QString::number(bar->value()); };
+        break;
+    }
+    case BusCall::SelectRow: {
+        QAbstractItemView* view = page == QLatin1String("fmInstall4")
+                                      ? static_cast<QAbstractItemView*>(registry->fmInstall4()->ListView1)
+                                      : static_cast<QAbstractItemView*>(registry->fmInstall5()->TreeView1);
+        if (page == QLatin1String("fmInstall5"))
+            registry->fmInstall5()->treeNode(0)->setExpanded(true);
+        target = accessible(view);
+        QVERIFY(target->tableInterface() && target->tableInterface()->rowCount() > 1);
+        // A row the view has not selected by itself.
+        const int row = target->tableInterface()->isRowSelected(0) ? 1 : 0;
+        interface = QStringLiteral("org.a11y.atspi.Table");
+        member = QStringLiteral("AddRowSelection");
+        arguments = {row};
+        state = [target, row] {
+            return target->tableInterface()->isRowSelected(row) ? QStringLiteral("selected")
+                                                                : QStringLiteral("not selected");
+        };
+        break;
+    }
+    }
+    QVERIFY(target);
+
+    // The call while the modal window waits: refused, and nothing changed.
+    TPage* modalWindow = modal == ModalWindow::DiskSpace ? static_cast<TPage*>(registry->fmFreeSpace())
+                                                         : static_cast<TPage*>(registry->fmOnExit());
+    QString before;
+    QDBusMessage behind;
+    QString whileModal;
+    bool stillModal = false;
+    const ModalAnswer answering = answerModal(modalWindow, [&] {
+        before = state();
+        behind = client.call(target, interface, member, arguments);
+        whileModal = state();
+        stillModal = QApplication::activeModalWidget() == modalWindow;
+        if (modal == ModalWindow::DiskSpace)
+            registry->fmFreeSpace()->Button1->click();
+        else
+            registry->fmOnExit()->Button1->click();
+    });
+    if (modal == ModalWindow::DiskSpace)
+        QTest::mouseClick(registry->fmInstall4()->btnNext, Qt::LeftButton); // "D:" has too little space
+    else
+        QVERIFY(ConfirmAbort(shown)); // answered No: the setup goes on
+    QTRY_VERIFY(!modalWindow->isVisible());
+    QVERIFY(stillModal);
+    QVERIFY2(replyRefused(behind, call), qPrintable(describeReply(behind)));
+    QCOMPARE(whileModal, before);
+
+    // The same call once the window is gone does what it says.
+    QCOMPARE(visibleWindows(), QStringList{page});
+    const QString unblocked = state();
+    const QDBusMessage after = client.call(target, interface, member, arguments);
+    QVERIFY2(replyDid(after, call), qPrintable(describeReply(after)));
+    QTRY_VERIFY2(state() != unblocked, qPrintable(state()));
+}
+
+void TestAccessibility::busEditsFollowTheField_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("licence text, set") << "fmInstall3" << "Memo1" << false << "SetTextContents" << false;
+    QTest::newRow("licence text, insert") << "fmInstall3" << "Memo1" << false << "InsertText" << false;
+    QTest::newRow("licence text, delete") << "fmInstall3" << "Memo1" << false << "DeleteText" << false;
+    QTest::newRow("licence text, cut") << "fmInstall3" << "Memo1" << false << "CutText" << false;
+    QTest::newRow("customer name, set") << "fmInstall2" << "edName" << false << "SetTextContents" << true;
+    QTest::newRow("customer name, insert") << "fmInstall2" << "edName" << false << "InsertText" << true;
+    QTest::newRow("disabled customer name, set") << "fmInstall2" << "edName" << true << "SetTextContents" << false;
+    QTest::newRow("disabled customer name, insert") << "fmInstall2" << "edName" << true << "InsertText" << false;
+}
+
+void TestAccessibility::busEditsFollowTheField()
+{
+    // What the keys cannot change in a field that is read-only or disabled,
+    // assistive technology cannot change either; no modal window is up.
+    REQUIRE_LISTENER();
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(bool, disabled);
+    QFETCH(QString, member);
+    QFETCH(bool, accepted);
+    BusClient client;
+    QVERIFY(client.isConnected());
+    Page* shown = registry->page(page);
+    QVERIFY2(shown, qPrintable(page));
+    BREVIX_CHECKED(showPage(shown));
+    auto* field = shown->findChild<QWidget*>(control);
+    QVERIFY2(field, qPrintable(control));
+    if (disabled)
+        field->setEnabled(false);
+    QAccessibleInterface* target = accessible(field);
+    QVERIFY(target->textInterface());
+    const auto text = [target] { return target->textInterface()->text(0, target->textInterface()->characterCount()); };
+    if (text().size() < 2)
+        target->editableTextInterface()->insertText(0, QStringLiteral("Brevix"));
+    const QString before = text();
+    QVERIFY(before.size() >= 2);
+    QVariantList arguments;
+    if (member == QLatin1String("SetTextContents"))
+        arguments = {QStringLiteral("Другое")};
+    else if (member == QLatin1String("InsertText"))
+        arguments = {0, QStringLiteral("X"), 1};
+    else
+        arguments = {0, 2};
+    const QDBusMessage reply =
+        client.call(target, QStringLiteral("org.a11y.atspi.EditableText"), member, arguments);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(reply.arguments(), QVariantList{accepted});
+    if (accepted)
+        QVERIFY(text() != before);
+    else
+        QCOMPARE(text(), before);
 }
 
 void TestAccessibility::volumeCellsReadTheirColumns()
