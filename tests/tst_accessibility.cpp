@@ -226,8 +226,8 @@ public:
     {
         const QString path =
             QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(target));
-        QDBusMessage message = QDBusMessage::createMethodCall(QDBusConnection(QStringLiteral("a11y")).baseService(),
-                                                              path, interface, member);
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            QDBusConnection(QStringLiteral("a11y")).baseService(), path, interface, member);
         message.setArguments(arguments);
         return m_bus.call(message, QDBus::BlockWithGui, 5000);
     }
@@ -359,6 +359,7 @@ private slots:
     void busCallsBehindModalWindowAreRefused();
     void busEditsFollowTheField_data();
     void busEditsFollowTheField();
+    void busValueOfDisabledScrollBarIsRefused();
     void volumeCellsReadTheirColumns();
     void listWithoutCurrentRowReadsItsFirst();
     void progressIsAnnounced();
@@ -985,9 +986,12 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused_data()
     const ModalWindow Question = ModalWindow::AbortQuestion;
     QTest::newRow("Back, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::PressBack;
     QTest::newRow("accept choice, abort question") << "fmInstall3" << Question << BusCall::ToggleAccept;
-    QTest::newRow("destination insert, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::InsertText;
-    QTest::newRow("destination set, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::SetTextContents;
-    QTest::newRow("destination delete, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::DeleteText;
+    QTest::newRow("destination insert, disk-space dialog")
+        << "fmInstall4" << DiskSpace << BusCall::InsertText;
+    QTest::newRow("destination set, disk-space dialog")
+        << "fmInstall4" << DiskSpace << BusCall::SetTextContents;
+    QTest::newRow("destination delete, disk-space dialog")
+        << "fmInstall4" << DiskSpace << BusCall::DeleteText;
     QTest::newRow("destination focus, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::GrabFocus;
     QTest::newRow("customer insert, abort question") << "fmInstall2" << Question << BusCall::InsertText;
     QTest::newRow("customer set, abort question") << "fmInstall2" << Question << BusCall::SetTextContents;
@@ -1034,7 +1038,9 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused()
         interface = QStringLiteral("org.a11y.atspi.Action");
         member = QStringLiteral("DoAction");
         arguments = {0};
-        state = [accept] { return accept->isChecked() ? QStringLiteral("accepted") : QStringLiteral("not accepted"); };
+        state = [accept] {
+            return accept->isChecked() ? QStringLiteral("accepted") : QStringLiteral("not accepted");
+        };
         break;
     }
     case BusCall::InsertText:
@@ -1140,14 +1146,22 @@ void TestAccessibility::busEditsFollowTheField_data()
     QTest::addColumn<bool>("disabled");
     QTest::addColumn<QString>("member");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("licence text, set") << "fmInstall3" << "Memo1" << false << "SetTextContents" << false;
-    QTest::newRow("licence text, insert") << "fmInstall3" << "Memo1" << false << "InsertText" << false;
-    QTest::newRow("licence text, delete") << "fmInstall3" << "Memo1" << false << "DeleteText" << false;
-    QTest::newRow("licence text, cut") << "fmInstall3" << "Memo1" << false << "CutText" << false;
-    QTest::newRow("customer name, set") << "fmInstall2" << "edName" << false << "SetTextContents" << true;
-    QTest::newRow("customer name, insert") << "fmInstall2" << "edName" << false << "InsertText" << true;
-    QTest::newRow("disabled customer name, set") << "fmInstall2" << "edName" << true << "SetTextContents" << false;
-    QTest::newRow("disabled customer name, insert") << "fmInstall2" << "edName" << true << "InsertText" << false;
+    QTest::newRow("licence text, set") << "fmInstall3"
+                                       << "Memo1" << false << "SetTextContents" << false;
+    QTest::newRow("licence text, insert") << "fmInstall3"
+                                          << "Memo1" << false << "InsertText" << false;
+    QTest::newRow("licence text, delete") << "fmInstall3"
+                                          << "Memo1" << false << "DeleteText" << false;
+    QTest::newRow("licence text, cut") << "fmInstall3"
+                                       << "Memo1" << false << "CutText" << false;
+    QTest::newRow("customer name, set") << "fmInstall2"
+                                        << "edName" << false << "SetTextContents" << true;
+    QTest::newRow("customer name, insert") << "fmInstall2"
+                                           << "edName" << false << "InsertText" << true;
+    QTest::newRow("disabled customer name, set") << "fmInstall2"
+                                                 << "edName" << true << "SetTextContents" << false;
+    QTest::newRow("disabled customer name, insert") << "fmInstall2"
+                                                    << "edName" << true << "InsertText" << false;
 }
 
 void TestAccessibility::busEditsFollowTheField()
@@ -1171,7 +1185,9 @@ void TestAccessibility::busEditsFollowTheField()
         field->setEnabled(false);
     QAccessibleInterface* target = accessible(field);
     QVERIFY(target->textInterface());
-    const auto text = [target] { return target->textInterface()->text(0, target->textInterface()->characterCount()); };
+    const auto text = [target] {
+        return target->textInterface()->text(0, target->textInterface()->characterCount());
+    };
     if (text().size() < 2)
         target->editableTextInterface()->insertText(0, QStringLiteral("Brevix"));
     const QString before = text();
@@ -1191,6 +1207,32 @@ void TestAccessibility::busEditsFollowTheField()
         QVERIFY(text() != before);
     else
         QCOMPARE(text(), before);
+}
+
+void TestAccessibility::busValueOfDisabledScrollBarIsRefused()
+{
+    // A disabled scroll bar does not move for the mouse, nor for a value set
+    // over the bus; enabled again, it moves.
+    REQUIRE_LISTENER();
+    BusClient client;
+    QVERIFY(client.isConnected());
+    TfmInstall3* licence = registry->fmInstall3();
+    BREVIX_CHECKED(showPage(licence));
+    QScrollBar* bar = licence->Memo1->verticalScrollBar();
+    QVERIFY(bar->maximum() > 1);
+    const QVariantList arguments = {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+                                    QVariant::fromValue(QDBusVariant(double(bar->maximum())))};
+    const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    const int top = bar->value();
+    licence->Memo1->setEnabled(false);
+    QVERIFY(!bar->isEnabled());
+    const QDBusMessage refused = client.call(accessible(bar), Properties, QStringLiteral("Set"), arguments);
+    QVERIFY2(refused.type() == QDBusMessage::ReplyMessage, qPrintable(describeReply(refused)));
+    QCOMPARE(bar->value(), top);
+    licence->Memo1->setEnabled(true);
+    const QDBusMessage taken = client.call(accessible(bar), Properties, QStringLiteral("Set"), arguments);
+    QVERIFY2(taken.type() == QDBusMessage::ReplyMessage, qPrintable(describeReply(taken)));
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 void TestAccessibility::volumeCellsReadTheirColumns()

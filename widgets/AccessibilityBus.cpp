@@ -135,8 +135,8 @@ void guardBridge()
     auto* bridge = qobject_cast<QDBusVirtualObject*>(registered);
     if (!bridge)
         return;
-    auto* guard = dynamic_cast<CallGuard*>(bridge->findChild<QObject*>(QStringLiteral("brevixCallGuard"),
-                                                                       Qt::FindDirectChildrenOnly));
+    auto* guard = dynamic_cast<CallGuard*>(
+        bridge->findChild<QObject*>(QStringLiteral("brevixCallGuard"), Qt::FindDirectChildrenOnly));
     if (!guard)
         guard = new CallGuard(bridge);
     bus.unregisterObject(AccessiblePath);
