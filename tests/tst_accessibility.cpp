@@ -19,6 +19,7 @@
 #include "pages/Uprepear1.h"
 #include "widgets/Caption.h"
 #include "widgets/TAccessibility.h"
+#include "widgets/TApplicationWindow.h"
 #include "widgets/TEdit.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
@@ -38,10 +39,12 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -240,6 +243,7 @@ private:
 enum class BusCall {
     PressBack,       // Action.DoAction on the Back button
     ToggleAccept,    // Action.DoAction on the licence's accept choice
+    MinimiseByMenu,  // Action.DoAction on the system menu's Minimise
     InsertText,      // EditableText.InsertText into a field
     SetTextContents, // EditableText.SetTextContents of a field
     DeleteText,      // EditableText.DeleteText in a field
@@ -985,6 +989,8 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused_data()
     const ModalWindow DiskSpace = ModalWindow::DiskSpace;
     const ModalWindow Question = ModalWindow::AbortQuestion;
     QTest::newRow("Back, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::PressBack;
+    QTest::newRow("system menu Minimise, disk-space dialog")
+        << "fmInstall4" << DiskSpace << BusCall::MinimiseByMenu;
     QTest::newRow("accept choice, abort question") << "fmInstall3" << Question << BusCall::ToggleAccept;
     QTest::newRow("destination insert, disk-space dialog")
         << "fmInstall4" << DiskSpace << BusCall::InsertText;
@@ -1024,6 +1030,12 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused()
         field = registry->fmInstall4()->edPath;
     else if (page == QLatin1String("fmInstall2"))
         field = registry->fmInstall2()->edName;
+    // A minimised setup comes back for the next test, whatever this one found.
+    const auto restore = qScopeGuard([call] {
+        if (TApplicationWindow* application = TApplicationWindow::instance();
+            application && call == BusCall::MinimiseByMenu)
+            application->restore();
+    });
     switch (call) {
     case BusCall::PressBack:
         target = accessible(registry->fmInstall4()->btnBack);
@@ -1040,6 +1052,25 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused()
         arguments = {0};
         state = [accept] {
             return accept->isChecked() ? QStringLiteral("accepted") : QStringLiteral("not accepted");
+        };
+        break;
+    }
+    case BusCall::MinimiseByMenu: {
+        TPage* window = registry->fmInstall4();
+        QAccessibleInterface* menu = accessible(window->frame()->systemMenu());
+        QVERIFY(menu);
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("Свернуть"))
+                target = menu->child(i);
+        }
+        interface = QStringLiteral("org.a11y.atspi.Action");
+        member = QStringLiteral("DoAction");
+        arguments = {0};
+        // The setup is minimised as a whole where it has an application window.
+        state = [window] {
+            const TApplicationWindow* application = TApplicationWindow::instance();
+            const bool minimised = application ? application->isMinimized() : window->isMinimized();
+            return minimised ? QStringLiteral("minimised") : QStringLiteral("shown");
         };
         break;
     }
