@@ -97,6 +97,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${brevix_ofl})
 file(READ ${brevix_ofl} BREVIX_OFL_TEXT)
 string(STRIP "${BREVIX_OFL_TEXT}" BREVIX_OFL_TEXT)
 string(REPLACE "\n" "\n " BREVIX_OFL_TEXT " ${BREVIX_OFL_TEXT}")
+# Each blank line becomes " .". Twice, because a replacement does not see the
+# line break it has just written, which the next blank line begins with.
 string(REPLACE "\n \n" "\n .\n" BREVIX_OFL_TEXT "${BREVIX_OFL_TEXT}")
 string(REPLACE "\n \n" "\n .\n" BREVIX_OFL_TEXT "${BREVIX_OFL_TEXT}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${brevix_packaging}/copyright @ONLY)
