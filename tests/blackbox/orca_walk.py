@@ -61,20 +61,25 @@ def read_speech():
     return bool(new)
 
 
-def settle(longest=LONGEST, quiet=QUIET):
-    """Waits until Orca has been quiet for a while; what it said meanwhile."""
-    mark = len(spoken)
+def listen(mark, expect=(), longest=LONGEST):
+    """Listens until Orca has said each text of expect, in that order, since
+    the utterance at mark (with none expected, anything or nothing for a
+    while) and has been quiet since; what it said meanwhile."""
     start = last = time.monotonic()
     while True:
         now = time.monotonic()
         if read_speech():
             last = now
-        elif now - last >= quiet and (len(spoken) > mark or now - start >= quiet * 2):
-            break
-        if now - start > longest:
-            break
+        heard = heard_text(spoken[mark:])
+        complete = in_order(heard, expect) and (expect or len(spoken) > mark or now - start >= QUIET * 2)
+        if (complete and now - last >= QUIET) or now - start > longest:
+            return heard
         time.sleep(0.05)
-    return spoken[mark:]
+
+
+def settle():
+    """Waits until Orca has been quiet for a while."""
+    listen(len(spoken))
 
 
 def xdo(*args):
@@ -92,16 +97,7 @@ def key(keys, expect=(), absent=(), once=(), longest=LONGEST):
     read_speech()
     mark = len(spoken)
     xdo("key", "--delay", "80", *keys.split())
-    start = last = time.monotonic()
-    while True:
-        now = time.monotonic()
-        if read_speech():
-            last = now
-        heard = heard_text(spoken[mark:])
-        complete = in_order(heard, expect) and (expect or len(spoken) > mark or now - start >= QUIET * 2)
-        if (complete and now - last >= QUIET) or now - start > longest:
-            break
-        time.sleep(0.05)
+    heard = listen(mark, expect, longest)
     print("   %s -> %s" % (keys, heard), flush=True)
     if not EXPLORE:
         check(heard, expect, absent, once, "after %s" % keys)
@@ -142,7 +138,7 @@ def wait_spoken(phrase, seconds):
     while time.monotonic() < end:
         read_speech()
         if phrase in heard_text(spoken[mark:]):
-            settle(LONGEST)
+            settle()
             return spoken[mark:]
         time.sleep(0.05)
     if EXPLORE:
