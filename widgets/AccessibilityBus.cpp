@@ -19,9 +19,21 @@
 
 namespace {
 
+// The connection the platform's bridge holds to the accessibility bus.
+QDBusConnection bridgeBus()
+{
+    return QDBusConnection(QStringLiteral("a11y"));
+}
+
 // Where the bridge answers for every accessible object: the objects are its
 // sub-paths, by their unique id in decimal, and the application is "root".
 const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString RootName = QStringLiteral("root");
+
+QString pathOf(const QString& name)
+{
+    return AccessiblePath + QLatin1Char('/') + name;
+}
 
 // What a call changes, for the rules that refuse it.
 enum class Change { None, Text, Value, Other };
@@ -75,7 +87,7 @@ QAccessibleInterface* interfaceAt(const QString& path)
     if (!path.startsWith(AccessiblePath + QLatin1Char('/')))
         return nullptr;
     const QString id = path.mid(AccessiblePath.size() + 1);
-    if (id == QLatin1String("root"))
+    if (id == RootName)
         return QAccessible::queryAccessibleInterface(qApp);
     bool ok = false;
     const QAccessible::Id number = id.toUInt(&ok);
@@ -126,7 +138,7 @@ private:
 
 void guardBridge()
 {
-    QDBusConnection bus(QStringLiteral("a11y"));
+    QDBusConnection bus = bridgeBus();
     if (!bus.isConnected())
         return;
     QObject* registered = bus.objectRegisteredAt(AccessiblePath);
@@ -172,16 +184,15 @@ void guardAccessibilityBus()
 
 void sendExpandedChange(QAccessibleInterface* row, bool expanded)
 {
-    QDBusConnection bus(QStringLiteral("a11y"));
+    QDBusConnection bus = bridgeBus();
     if (!row || !bus.isConnected())
         return;
-    const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
-    QDBusMessage signal = QDBusMessage::createSignal(prefix + QString::number(QAccessible::uniqueId(row)),
+    QDBusMessage signal = QDBusMessage::createSignal(pathOf(QString::number(QAccessible::uniqueId(row))),
                                                      QStringLiteral("org.a11y.atspi.Event.Object"),
                                                      QStringLiteral("StateChanged"));
     QDBusArgument application;
     application.beginStructure();
-    application << bus.baseService() << QDBusObjectPath(prefix + QStringLiteral("root"));
+    application << bus.baseService() << QDBusObjectPath(pathOf(RootName));
     application.endStructure();
     signal << QStringLiteral("expanded") << int(expanded) << 0 << QVariant::fromValue(QDBusVariant(0))
            << QVariant::fromValue(application);
