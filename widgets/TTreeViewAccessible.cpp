@@ -60,25 +60,25 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
 
     // Opening or closing a branch changes its state, and the reader says
     // "expanded" or "collapsed" when it hears of it for the row it holds.
-    const auto toggled = [tree, update](QTreeWidgetItem* node) {
-        update(node);
-        if (QAccessibleInterface* iface = nodeInterface(tree, node)) {
-            QAccessible::State changed;
-            changed.expanded = true;
-            changed.collapsed = true;
-            QAccessibleStateChangeEvent state(iface, changed);
-            QAccessible::updateAccessibility(&state);
-        }
+    // Only the state changes: a description follows the node's data, not
+    // whether its branch is open.
+    const auto toggled = [tree](QTreeWidgetItem* node) {
+        QAccessibleInterface* row = nodeInterface(tree, node);
+        if (!row)
+            return;
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent state(row, changed);
+        QAccessible::updateAccessibility(&state);
         // The toolkit's bridge makes the rows anew when rows come or go, and
         // a screen reader holds on to the row it was told of: the node is
         // reported as focused again in its new form first, so that the
         // change of its state reaches the row the reader now holds.
         if (tree->hasFocus() && tree->currentItem() == node) {
-            if (QAccessibleInterface* row = nodeInterface(tree, node)) {
-                QAccessibleEvent focus(row, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-                sendExpandedChange(row, node->isExpanded());
-            }
+            QAccessibleEvent focus(row, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            sendExpandedChange(row, node->isExpanded());
         }
     };
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, toggled);
