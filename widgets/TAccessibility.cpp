@@ -71,9 +71,7 @@ void passOn(QAccessibleEvent* event)
 
 void filterUpdate(QAccessibleEvent* event)
 {
-    if (!QAccessible::isActive() && !previousUpdateHandler)
-        return;
-    if (!reachesUser(event))
+    if (!assistiveTechnologyListens() || !reachesUser(event))
         return;
     // A list or tree that gets the focus has it on its current row, and the
     // row is what is read; the view alone would say only its own name. With
