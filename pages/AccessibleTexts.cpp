@@ -34,6 +34,10 @@ struct AccessibleText {
     const char16_t* description;
 };
 
+// The progress window's headline, painted in its picture: the bar's name, and
+// the start of the window's description.
+constexpr char16_t ProgressHeadline[] = u"Идет настройка конфигурации Telvaro Brevix 2000";
+
 // Names are the painted labels of the fields (without their colons);
 // descriptions say what the page picture says, or what a label's value is.
 const AccessibleText Texts[] = {
@@ -58,7 +62,7 @@ const AccessibleText Texts[] = {
     {u"fmInstall5", u"", nullptr, u"Размер: выбрано 241 Мбайт, свободно на диске 1235 Мбайт."},
     {u"fmInstall5", u"TreeView1", u"Выбор компонентов", nullptr},
     {u"fmInstall5", u"Label1", nullptr, u"Описание"},
-    {u"fmInstall", u"ProgressBar1", u"Идет настройка конфигурации Telvaro Brevix 2000", nullptr},
+    {u"fmInstall", u"ProgressBar1", ProgressHeadline, nullptr},
     {u"fmReboot", u"", nullptr,
      u"Прежде чем продолжить установку программы Профессиональный выпуск Telvaro Brevix 2000, необходимо "
      u"перезагрузить систему.  Нажмите кнопку \"Да\", чтобы сделать это сейчас, или \"Нет\", чтобы сделать "
@@ -123,7 +127,7 @@ void describeComponents(TfmInstall5* page, TTreeView* tree)
 // The progress window's headline and the status line it shows below it.
 QString progressDescription(const QString& status)
 {
-    return QStringLiteral("Идет настройка конфигурации Telvaro Brevix 2000. ") + status;
+    return QString::fromUtf16(ProgressHeadline) + QStringLiteral(". ") + status;
 }
 
 void describeProgress(TfmInstall* page)
