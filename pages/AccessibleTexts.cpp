@@ -24,6 +24,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -53,9 +54,6 @@ const AccessibleText Texts[] = {
     {u"fmInstall2", u"edIO", u"Инициалы", nullptr},
     {u"fmInstall2", u"edOrg", u"Организация", nullptr},
     {u"fmInstall3", u"", nullptr, u"Telvaro Brevix 2000: лицензия и поддержка"},
-    {u"fmInstall3", u"lbName", nullptr, u"Имя"},
-    {u"fmInstall3", u"lbIO", nullptr, u"Инициалы"},
-    {u"fmInstall3", u"lbOrg", nullptr, u"Организация"},
     {u"fmInstall3", u"Memo1", u"Лицензионное соглашение", nullptr},
     {u"fmInstall4", u"edPath", u"Установить Brevix 2000 в папку", nullptr},
     {u"fmInstall4", u"ListView1", u"Свободно на локальных жестких дисках", nullptr},
@@ -194,11 +192,17 @@ void describeForAssistiveTechnology(QWidget* widget)
         describeProgress(progress);
     auto* licence = qobject_cast<TfmInstall3*>(widget->window());
     if (licence && widget == licence->Image1) {
-        // The summary rows' labels, as the page picture paints them.
-        setPaintedLabel(licence->lbName, licence->Image1, QStringLiteral("Имя"), QRect(196, 69, 120, 13));
-        setPaintedLabel(licence->lbIO, licence->Image1, QStringLiteral("Инициалы"), QRect(196, 85, 120, 13));
-        setPaintedLabel(licence->lbOrg, licence->Image1, QStringLiteral("Организация"),
-                        QRect(196, 100, 120, 13));
+        // The summary rows' labels, as the page picture paints them: each
+        // labels its value and says what that value is.
+        const std::tuple<TLabel*, QString, QRect> rows[] = {
+            {licence->lbName, QStringLiteral("Имя"), QRect(196, 69, 120, 13)},
+            {licence->lbIO, QStringLiteral("Инициалы"), QRect(196, 85, 120, 13)},
+            {licence->lbOrg, QStringLiteral("Организация"), QRect(196, 100, 120, 13)},
+        };
+        for (const auto& [value, text, place] : rows) {
+            value->setAccessibleDescription(text);
+            setPaintedLabel(value, licence->Image1, text, place);
+        }
     }
     auto* label = qobject_cast<TLabel*>(widget);
     if (page && label && label == page->Label1)
