@@ -248,6 +248,7 @@ enum class BusCall {
     SetTextContents, // EditableText.SetTextContents of a field
     DeleteText,      // EditableText.DeleteText in a field
     GrabFocus,       // Component.GrabFocus on a field
+    MoveCaret,       // Text.SetCaretOffset in a field
     ScrollLicence,   // the Value CurrentValue property of the licence's scroll bar
     SelectRow,       // Table.AddRowSelection of a list's or tree's row
 };
@@ -1002,6 +1003,8 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused_data()
     QTest::newRow("customer insert, abort question") << "fmInstall2" << Question << BusCall::InsertText;
     QTest::newRow("customer set, abort question") << "fmInstall2" << Question << BusCall::SetTextContents;
     QTest::newRow("customer focus, abort question") << "fmInstall2" << Question << BusCall::GrabFocus;
+    QTest::newRow("destination caret, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::MoveCaret;
+    QTest::newRow("customer caret, abort question") << "fmInstall2" << Question << BusCall::MoveCaret;
     QTest::newRow("licence scroll bar, abort question") << "fmInstall3" << Question << BusCall::ScrollLicence;
     QTest::newRow("volume row, disk-space dialog") << "fmInstall4" << DiskSpace << BusCall::SelectRow;
     QTest::newRow("component row, abort question") << "fmInstall5" << Question << BusCall::SelectRow;
@@ -1103,6 +1106,15 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused()
         state = [window] { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); };
         break;
     }
+    case BusCall::MoveCaret:
+        QVERIFY(field);
+        field->setText(QStringLiteral("Brevix")); // the caret after the text
+        target = accessible(field);
+        interface = QStringLiteral("org.a11y.atspi.Text");
+        member = QStringLiteral("SetCaretOffset");
+        arguments = {0};
+        state = [field] { return QString::number(field->cursorPosition()); };
+        break;
     case BusCall::ScrollLicence: {
         QScrollBar* bar = registry->fmInstall3()->Memo1->verticalScrollBar();
         QVERIFY(bar->maximum() > 1);
