@@ -288,6 +288,15 @@ QString describeReply(const QDBusMessage& reply)
     return QStringLiteral("reply (%1)").arg(arguments.join(QStringLiteral(", ")));
 }
 
+// What a client sends to set a control's Value to `value`: the CurrentValue
+// property, through the Set of org.freedesktop.DBus.Properties.
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+QVariantList currentValueSet(double value)
+{
+    return {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+            QVariant::fromValue(QDBusVariant(value))};
+}
+
 // The tree's rows as assistive technology sees them, top to bottom.
 QList<QAccessibleInterface*> treeItems(QAccessibleInterface* tree)
 {
@@ -1119,10 +1128,9 @@ void TestAccessibility::busCallsBehindModalWindowAreRefused()
         QScrollBar* bar = registry->fmInstall3()->Memo1->verticalScrollBar();
         QVERIFY(bar->maximum() > 1);
         target = accessible(bar);
-        interface = QStringLiteral("org.freedesktop.DBus.Properties");
+        interface = PropertiesInterface;
         member = QStringLiteral("Set");
-        arguments = {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
-                     QVariant::fromValue(QDBusVariant(double(bar->maximum())))};
+        arguments = currentValueSet(bar->maximum());
         state = [bar] { return QString::number(bar->value()); };
         break;
     }
@@ -1263,17 +1271,17 @@ void TestAccessibility::busValueOfDisabledScrollBarIsRefused()
     BREVIX_CHECKED(showPage(licence));
     QScrollBar* bar = licence->Memo1->verticalScrollBar();
     QVERIFY(bar->maximum() > 1);
-    const QVariantList arguments = {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
-                                    QVariant::fromValue(QDBusVariant(double(bar->maximum())))};
-    const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    const QVariantList arguments = currentValueSet(bar->maximum());
     const int top = bar->value();
     licence->Memo1->setEnabled(false);
     QVERIFY(!bar->isEnabled());
-    const QDBusMessage refused = client.call(accessible(bar), Properties, QStringLiteral("Set"), arguments);
+    const QDBusMessage refused =
+        client.call(accessible(bar), PropertiesInterface, QStringLiteral("Set"), arguments);
     QVERIFY2(refused.type() == QDBusMessage::ReplyMessage, qPrintable(describeReply(refused)));
     QCOMPARE(bar->value(), top);
     licence->Memo1->setEnabled(true);
-    const QDBusMessage taken = client.call(accessible(bar), Properties, QStringLiteral("Set"), arguments);
+    const QDBusMessage taken =
+        client.call(accessible(bar), PropertiesInterface, QStringLiteral("Set"), arguments);
     QVERIFY2(taken.type() == QDBusMessage::ReplyMessage, qPrintable(describeReply(taken)));
     QCOMPARE(bar->value(), bar->maximum());
 }
