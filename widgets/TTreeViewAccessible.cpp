@@ -30,7 +30,8 @@ QAccessibleInterface* nodeInterface(QTreeWidget* tree, QTreeWidgetItem* node)
 
 namespace {
 
-void announce(QTreeWidget* tree, QTreeWidgetItem* node, QAccessible::Event type)
+// Tells assistive technology of an event about the node's row.
+void reportNode(QTreeWidget* tree, QTreeWidgetItem* node, QAccessible::Event type)
 {
     if (QAccessibleInterface* iface = nodeInterface(tree, node)) {
         QAccessibleEvent event(iface, type);
@@ -93,7 +94,7 @@ void describeTreeNodes(QTreeWidget* tree, int role, std::function<QString(const 
                          for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
                              if (QTreeWidgetItem* node = tree->itemFromIndex(topLeft.siblingAtRow(row))) {
                                  update(node);
-                                 announce(tree, node, QAccessible::DescriptionChanged);
+                                 reportNode(tree, node, QAccessible::DescriptionChanged);
                              }
                          }
                      });
