@@ -318,6 +318,15 @@ void expandBranches(TfmInstall5* page)
     }
 }
 
+// Holds every page's timers, so that no page moves on by itself.
+void stopTimers(const PageRegistry& registry)
+{
+    for (TPage* page : registry.pages()) {
+        for (QTimer* timer : page->findChildren<QTimer*>())
+            timer->stop();
+    }
+}
+
 bool isControl(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
@@ -392,10 +401,7 @@ private:
 void TestAccessibility::init()
 {
     registry = std::make_unique<PageRegistry>();
-    for (TPage* page : registry->pages()) {
-        for (QTimer* timer : page->findChildren<QTimer*>())
-            timer->stop();
-    }
+    stopTimers(*registry);
 }
 
 void TestAccessibility::cleanup()
@@ -751,10 +757,7 @@ void TestAccessibility::startUpSpeaksOnlyOfShownWindows()
     Page* main = registry->fmPrepear1();
     main->Show();
     QVERIFY(QTest::qWaitFor([this] { return registry->isComplete(); }));
-    for (TPage* page : registry->pages()) {
-        for (QTimer* timer : page->findChildren<QTimer*>())
-            timer->stop();
-    }
+    stopTimers(*registry);
     QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::qWait(50);
 
