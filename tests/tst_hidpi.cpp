@@ -223,8 +223,6 @@ private slots:
     void menusScaleAsAWhole();
 
 private:
-    // The page shown as the program shows it, its timers held, drawn into
-    // an image of device pixels.
     // The client area of a page shown with showPage, at the screen's resolution.
     static QImage clientShot(Page* page);
 
@@ -478,10 +476,7 @@ void TestHighDpi::textScalesWithTheScreen()
     scaled.setDevicePixelRatio(1);
 
     // The same control drawn one pixel for one.
-    QImage single(widget->size(), QImage::Format_RGB32);
-    single.setDevicePixelRatio(1);
-    widget->render(&single);
-    single = single.convertToFormat(QImage::Format_RGB32);
+    const QImage single = drawnAtOneToOne(widget);
 
     if (wholly) {
         // A label is its text on the face: the enlargement of its 1:1 picture.
