@@ -364,7 +364,9 @@ void TestFrame::dialogSystemMenu_data()
 void TestFrame::dialogSystemMenu()
 {
     QFETCH(QString, form);
-    QMenu* menu = pages->page(form)->frame()->systemMenu();
+    Page* page = pages->page(form);
+    QVERIFY2(page, qPrintable(form));
+    QMenu* menu = page->frame()->systemMenu();
     QVERIFY(menu);
     QStringList texts;
     for (QAction* item : menu->actions()) {

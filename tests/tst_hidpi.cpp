@@ -418,6 +418,7 @@ void TestHighDpi::liveControlsDrawnSharp()
     QFETCH(QString, control);
     const int r = expectedRatio();
     Page* page = registry->page(form);
+    QVERIFY2(page, qPrintable(form));
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     BREVIX_CHECKED(showPage(page));
@@ -468,6 +469,7 @@ void TestHighDpi::textScalesWithTheScreen()
     QFETCH(bool, wholly);
     const int r = expectedRatio();
     Page* page = registry->page(form);
+    QVERIFY2(page, qPrintable(form));
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     widget->show();
@@ -613,6 +615,7 @@ void TestHighDpi::controlsScaleAsAWhole()
     QFETCH(Part, part);
     const int r = expectedRatio();
     Page* page = registry->page(form);
+    QVERIFY2(page, qPrintable(form));
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     if (form == QLatin1String("fmInstall"))
@@ -677,6 +680,7 @@ void TestHighDpi::lineWidths()
     QFETCH(Qt::Orientation, line);
     const int r = expectedRatio();
     Page* page = registry->page(form);
+    QVERIFY2(page, qPrintable(form));
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
     BREVIX_CHECKED(showPage(page));

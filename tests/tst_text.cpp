@@ -445,6 +445,7 @@ void TestText::boldCaptionLettersApart()
     QFETCH(QString, form);
     QFETCH(int, contacts);
     TPage* page = registry->page(form);
+    QVERIFY2(page, qPrintable(form));
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     // Active or not, the caption is drawn in one colour.
