@@ -3,6 +3,8 @@
 
 #include "widgets/TClassicStyle.h"
 
+#include "widgets/Caption.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QStyleFactory>
@@ -136,23 +138,6 @@ QPointF pagePixelShift(const QPainter* painter, const QRect& rect, int flags, co
     return shift;
 }
 
-// Where a caption's accelerator letter is: its place in the caption as
-// drawn (each "&&" one "&", the marking "&" left out), or -1 for none.
-int acceleratorIndex(const QString& caption)
-{
-    int shown = 0;
-    for (qsizetype i = 0; i < caption.size(); ++i, ++shown) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (i + 1 >= caption.size())
-            return -1;
-        if (caption.at(i + 1) != QLatin1Char('&'))
-            return shown;
-        ++i;
-    }
-    return -1;
-}
-
 // The caption with its marking "&" left out and each "&&" kept, so that it
 // is drawn the same but for the underline.
 QString withoutMarking(const QString& caption)
@@ -173,7 +158,7 @@ QString withoutMarking(const QString& caption)
 
 bool hasAccelerator(const QStyleOptionMenuItem* item)
 {
-    return acceleratorIndex(item->text.section(QLatin1Char('\t'), 0, 0)) >= 0;
+    return readCaption(item->text.section(QLatin1Char('\t'), 0, 0)).accelerator >= 0;
 }
 
 } // namespace
@@ -341,9 +326,10 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
         painter->restore();
         return;
     }
-    const int letter =
+    const Caption shown = readCaption(text);
+    const qsizetype letter =
         (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic) && !text.contains(QLatin1Char('\n'))
-            ? acceleratorIndex(text)
+            ? shown.accelerator
             : -1;
     if (letter < 0) {
         drawEtchedItemText(painter, rect, flags, palette, enabled, text, textRole);
@@ -355,10 +341,6 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
     const QColor pen = painter->pen().color();
     const int plain = (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
     drawEtchedItemText(painter, rect, plain, palette, enabled, text, textRole);
-    QString shown = text;
-    shown.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove(QLatin1Char('&'))
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
     const QFontMetrics metrics(painter->font());
     // Where the text's cell starts: laid out to the fraction of a pixel, and
     // drawn from the pixel at or before that, as the glyphs are.
@@ -366,8 +348,8 @@ void TClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags
     const QTransform& world = painter->worldTransform();
     const qreal left = std::floor(laid.left() + world.dx() + 1e-6) - world.dx();
     const qreal top = std::floor(laid.top() + world.dy() + 1e-6) - world.dy();
-    const QRectF line(left + metrics.horizontalAdvance(shown.left(letter)), top + metrics.ascent() + 1,
-                      metrics.horizontalAdvance(shown.mid(letter, 1)), 1);
+    const QRectF line(left + metrics.horizontalAdvance(shown.text.left(letter)), top + metrics.ascent() + 1,
+                      metrics.horizontalAdvance(shown.text.mid(letter, 1)), 1);
     if (enabled) {
         painter->fillRect(line, textRole == QPalette::NoRole ? pen : palette.color(textRole));
         return;
