@@ -184,22 +184,21 @@ QRect TWindowFrame::iconRect() const
     return QRect(bar.left() + 2, bar.top() + 1, 16, 16);
 }
 
-int TWindowFrame::captionTextRight() const
+QRect TWindowFrame::captionTextRect() const
 {
     const QRect bar = captionRect();
+    const int left = hasIcon() ? iconRect().right() + 4 : bar.left() + 3;
     int boxesLeft = bar.right() + 1;
     for (const TCaptionButton* box : {m_close, m_maximize, m_minimize}) {
         if (box)
             boxesLeft = qMin(boxesLeft, boxRect(bar, box->kind()).left());
     }
-    return boxesLeft - CaptionTextGap;
+    return QRect(QPoint(left, bar.top()), QPoint(boxesLeft - CaptionTextGap, bar.bottom()));
 }
 
 QString TWindowFrame::shownCaption() const
 {
-    const QRect bar = captionRect();
-    const int left = hasIcon() ? iconRect().right() + 4 : bar.left() + 3;
-    const int room = captionTextRight() - left + 1;
+    const int room = captionTextRect().width();
     const QFontMetrics metrics(captionFont());
     const QString caption = window()->windowTitle();
     if (metrics.horizontalAdvance(caption) <= room)
@@ -262,16 +261,14 @@ void TWindowFrame::paintEvent(QPaintEvent*)
         painter.fillRect(QRect(bar.left() + x, bar.top(), 1, bar.height()),
                          blend(left, right, x, bar.width() - 1));
 
-    int textLeft = bar.left() + 3;
     if (hasIcon()) {
         // The icon's own 16-pixel drawing, enlarged pixel for pixel on a scaled screen.
         painter.drawImage(iconRect(), window()->windowIcon().pixmap(QSize(16, 16), 1.0).toImage());
-        textLeft = iconRect().right() + 4;
     }
     const QFont font = captionFont();
     painter.setFont(font);
     painter.setPen(active ? QColor(Qt::white) : inactiveText());
-    const QRect text(textLeft, bar.top(), captionTextRight() - textLeft + 1, bar.height());
+    const QRect text = captionTextRect();
     const QString caption = shownCaption();
     painter.setClipRect(text);
     // A whole-pixel baseline, so that a scaled screen shows the caption in blocks.

@@ -107,7 +107,8 @@ protected:
 
 private:
     QRect iconRect() const;
-    int captionTextRight() const;
+    // Where the caption's text goes: after the icon, if any, and short of the boxes.
+    QRect captionTextRect() const;
     void layoutButtons();
     void startKeyboardMove();
     void endKeyboardMove(bool keep);
