@@ -618,8 +618,9 @@ void TestHighDpi::controlsScaleAsAWhole()
     QVERIFY2(page, qPrintable(form));
     auto* widget = page->findChild<QWidget*>(control);
     QVERIFY(widget);
-    if (form == QLatin1String("fmInstall"))
-        qobject_cast<QProgressBar*>(widget)->setValue(40);
+    // A bar shows some progress, so that its chunks are drawn too.
+    if (auto* bar = qobject_cast<QProgressBar*>(widget))
+        bar->setValue(40);
     BREVIX_CHECKED(showPage(page));
     if (focused)
         widget->setFocus(Qt::TabFocusReason);
