@@ -232,20 +232,27 @@ int piecesOfLetters(const QString& text, const QFont& font, qreal ratio)
     return pieces;
 }
 
+// `text` in white on black, as one line 4 page pixels in from the top left
+// corner of an image `size` page pixels large at the screen's `ratio`.
+QImage drawnInWhite(const QString& text, const QFont& font, qreal ratio, const QSize& size)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPoint(4, 4 + QFontMetrics(font).ascent()), text);
+    painter.end();
+    return image;
+}
+
 // How many times letters of `text` drawn in `font` as one line touch.
 int contactsOf(const QString& text, const QFont& font, qreal ratio)
 {
     const QFontMetrics metrics(font);
-    QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * ratio,
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QPoint(4, 4 + metrics.ascent()), text);
-    }
+    const QImage image =
+        drawnInWhite(text, font, ratio, QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8));
     return piecesOfLetters(text, font, ratio) - piecesOfInk(image, qRgb(255, 255, 255), image.rect());
 }
 
@@ -373,17 +380,6 @@ void TestText::boldFaceIsTheStrikeEmboldened()
     const QFontMetrics boldMetrics(bold);
     const QRawFont raw = QRawFont::fromFont(regular);
     const QSize size(boldMetrics.maxWidth() + 8, boldMetrics.height() + 8);
-    const auto draw = [r, size](const QFont& font, QChar letter) {
-        const QFontMetrics metrics(font);
-        QImage image(size * r, QImage::Format_RGB32);
-        image.setDevicePixelRatio(r);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QPoint(4, 4 + metrics.ascent()), QString(letter));
-        return image;
-    };
     int checked = 0;
     for (char16_t c = 0x21; c < 0x500; ++c) {
         const QChar letter(c);
@@ -393,8 +389,8 @@ void TestText::boldFaceIsTheStrikeEmboldened()
             regularMetrics.horizontalAdvance(letter) == 0)
             continue;
         QCOMPARE(boldMetrics.horizontalAdvance(letter), regularMetrics.horizontalAdvance(letter) + 1);
-        const QImage plain = draw(regular, letter);
-        const QImage got = draw(bold, letter);
+        const QImage plain = drawnInWhite(letter, regular, r, size);
+        const QImage got = drawnInWhite(letter, bold, r, size);
         for (int y = 0; y < got.height(); ++y) {
             for (int x = 0; x < got.width(); ++x) {
                 const auto inkAt = [&plain](int px, int py) {
