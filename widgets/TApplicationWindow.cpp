@@ -6,7 +6,6 @@
 #include "widgets/X11Window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
