@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/TestSupport.h"
+#include "tests/wizard/WizardDriver.h"
 
 #include "app/PageRegistry.h"
 #include "pages/UInstall2.h"
@@ -20,7 +21,6 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -109,17 +109,6 @@ const QStringList& forms()
 
 // Which items of the edit menu are enabled, as a row of six digits in the
 // menu's order: undo, cut, copy, paste, delete, select all.
-// Typed as the keyboard types it, one character at a time.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 QString enabledItems(const TEditMenu* menu)
 {
     QString digits;
