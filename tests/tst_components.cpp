@@ -137,11 +137,7 @@ void TestComponents::cleanup()
 QPoint TestComponents::nodePoint(int index, int dx)
 {
     QTreeWidgetItem* node = page->treeNode(index);
-    // Twice: showing the row may bring up a scroll bar that covers it.
-    for (int pass = 0; pass < 2; ++pass) {
-        page->TreeView1->scrollToItem(node);
-        QCoreApplication::processEvents();
-    }
+    scrollIntoView(page->TreeView1, node);
     const QRect row = page->TreeView1->visualItemRect(node);
     return QPoint(36 * page->nodeLevel(index) + dx, row.center().y());
 }

@@ -205,11 +205,7 @@ void TestControls::select(int index)
     QTreeWidgetItem* node = page->treeNode(index);
     tree->setFocus(Qt::OtherFocusReason);
     tree->setCurrentItem(node);
-    // Twice: showing the row may bring up a scroll bar that covers it.
-    for (int pass = 0; pass < 2; ++pass) {
-        tree->scrollToItem(node);
-        QCoreApplication::processEvents();
-    }
+    scrollIntoView(tree, node);
 }
 
 // A point on the row of node `index`, `dx` pixels right of the start of its
@@ -217,10 +213,7 @@ void TestControls::select(int index)
 QPoint TestControls::nodePoint(int index, int dx)
 {
     QTreeWidgetItem* node = page->treeNode(index);
-    for (int pass = 0; pass < 2; ++pass) {
-        tree->scrollToItem(node);
-        QCoreApplication::processEvents();
-    }
+    scrollIntoView(tree, node);
     const QRect row = tree->visualItemRect(node);
     return QPoint(row.left() - TfmInstall5::Indent + dx, row.center().y());
 }
@@ -474,10 +467,7 @@ void TestControls::treeTipForCutOffText()
     QFETCH(bool, tip);
     BREVIX_CHECKED(showComponents());
     QTreeWidgetItem* item = page->treeNode(node);
-    for (int pass = 0; pass < 2; ++pass) {
-        tree->scrollToItem(item);
-        QCoreApplication::processEvents();
-    }
+    scrollIntoView(tree, item);
     QWidget* viewport = tree->viewport();
     const QRect text = tree->highlightRect(item);
     QCOMPARE(text.right() >= viewport->width(), tip);

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -96,6 +97,14 @@ bool requestClose(QWidget* window)
 {
     QWindow* handle = window->windowHandle();
     return handle ? handle->close() : window->close();
+}
+
+void scrollIntoView(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        tree->scrollToItem(item);
+        QCoreApplication::processEvents();
+    }
 }
 
 QStringList visibleWindows()

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 class TPage;
 
@@ -60,6 +62,10 @@ void showPage(TPage* page);
 // the system's close keystroke, Close on the task bar). Returns whether the
 // window accepted it.
 bool requestClose(QWidget* window);
+
+// Scrolls `item` into view of `tree` and lets the view settle; twice, since
+// showing the row may bring up a scroll bar that covers it.
+void scrollIntoView(QTreeWidget* tree, QTreeWidgetItem* item);
 
 // Object names of the visible top-level windows, sorted.
 QStringList visibleWindows();
