@@ -32,12 +32,7 @@ edit_menu() {
     keys "$@"
     # On a loaded machine a Cyrillic letter typed right after the menu came
     # up can be lost; a single accelerator is pressed again, as a user would.
-    i=0
-    while [ -n "$(popup_ids)" ] && [ $i -lt 40 ]; do
-        i=$((i + 1))
-        sleep 0.05
-    done
-    if [ -n "$(popup_ids)" ] && [ $# -eq 1 ]; then
+    if ! poll 2 no_popup && [ $# -eq 1 ]; then
         echo "pressing $1 again"
         keys "$1"
     fi
@@ -48,13 +43,23 @@ edit_menu() {
     sleep 0.5
 }
 
-# clipboard_is <text>: what the clipboard holds, as another program reads it.
+# clipboard: what the clipboard holds, as another program reads it.
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+clipboard_holds() {
+    [ "$(clipboard)" = "$1" ]
+}
+
+# clipboard_is <text>: the clipboard comes to hold the text.
 clipboard_is() {
-    i=0
-    until [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; do
-        i=$((i + 1)); [ $i -gt 40 ] && fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
-        sleep 0.05
-    done
+    poll 2 clipboard_holds "$1" || fail "the clipboard holds \"$(clipboard)\", not \"$1\""
+}
+
+# running <pid>: the process is still there.
+running() {
+    kill -0 "$1" 2>/dev/null
 }
 
 # has_colour <file> <colour>: the picture has a pixel of that colour.
@@ -89,11 +94,7 @@ edit_menu "$cust" $ED_ORG U0430
 edit_menu "$cust" $ED_ORG Up Return
 edit_menu "$cust" $ED_ORG U043A
 clipboard_is "First line"
-i=0
-while kill -0 "$clip" 2>/dev/null; do
-    i=$((i + 1)); [ $i -gt 40 ] && { kill "$clip"; fail "xclip kept the clipboard"; }
-    sleep 0.05
-done
+poll 2 not running "$clip" || { kill "$clip"; fail "xclip kept the clipboard"; }
 wait "$clip" 2>/dev/null
 
 step "Delete on the organisation, still selected; Undo brings it back"
