@@ -28,12 +28,16 @@ entry_close() {
 
 # viewable_page <id>: the page is on the screen and not iconic.
 viewable_page() {
-    i=0
-    until is_viewable "$1"; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "window $1 is not on the screen ($(xprop -id "$1" WM_STATE | tr '\n' ' '))"
-        sleep 0.05
-    done
+    poll 5 is_viewable "$1" || fail "window $1 is not on the screen ($(xprop -id "$1" WM_STATE | tr '\n' ' '))"
     ! xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || fail "window $1 is still marked hidden"
+}
+
+# off_screen <id>...: none of the windows is on the screen.
+off_screen() {
+    for id in "$@"; do
+        is_viewable "$id" && return 1
+    done
+    return 0
 }
 
 # restore_entry: the entry activated, as a click on it does.
@@ -62,13 +66,10 @@ step "Alt+F4 on the customer page asks the abort question"
 wait_active "$customer"
 keys alt+F4
 # Openbox now and then drops the first binding key after a window came up.
-i=0
-until page_id question >/dev/null; do
-    i=$((i + 1))
-    [ $i -eq 60 ] && keys alt+F4
-    [ $i -gt 120 ] && fail "Alt+F4 did not ask the abort question"
-    sleep 0.05
-done
+if ! poll 3 find_page question; then
+    keys alt+F4
+    poll 3 find_page question || fail "Alt+F4 did not ask the abort question"
+fi
 wait_page question
 expect_entry "Прерывание установки Telvaro Brevix 2000"
 entry_close customer question
@@ -79,11 +80,7 @@ step "the minimise box minimises the application, the entry restores it"
 set -- $(window_origin "$customer") $(window_size "$customer")
 # Right to left: close, 2 pixels, maximise, minimise; each box 16 wide.
 xdotool mousemove $(($1 + $3 - 3 - 2 - 16 - 2 - 16 - 8)) $(($2 + 3 + 2 + 7)) click 1
-i=0
-while is_viewable "$customer"; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the minimise box did not minimise the page"
-    sleep 0.05
-done
+wait_for 5 "the minimise box did not minimise the page" off_screen "$customer"
 expect_entry "Прерывание установки Telvaro Brevix 2000"
 entry_close
 restore_entry
@@ -117,11 +114,7 @@ dialog=$WIN
 expect_entry "Недостаточно места на диске"
 entry_close destination diskspace
 xdotool windowminimize "$ENTRY"
-i=0
-while is_viewable "$dialog" || is_viewable "$dest"; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "minimising the entry left the windows on the screen"
-    sleep 0.05
-done
+wait_for 5 "minimising the entry left the windows on the screen" off_screen "$dialog" "$dest"
 restore_entry
 viewable_page "$dest"
 viewable_page "$dialog"
