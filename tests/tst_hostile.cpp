@@ -98,8 +98,6 @@ QString firstDifference(const QString& actual, const QString& expected)
         .arg(i);
 }
 
-// Pastes `text` over the whole content of `field`, as the user does with
-// Ctrl+A and Ctrl+V.
 // What a one-line field keeps of a pasted text: all before its first line
 // break (line feed, vertical tab, form feed, carriage return, next line, line
 // or paragraph separator).
@@ -113,6 +111,8 @@ QString firstLineOf(const QString& text)
     return text;
 }
 
+// Pastes `text` over the whole content of `field`, as the user does with
+// Ctrl+A and Ctrl+V.
 qint64 pasteOver(QLineEdit* field, const QString& text)
 {
     QApplication::clipboard()->setText(text);
