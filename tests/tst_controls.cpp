@@ -5,6 +5,7 @@
 #include "tests/wizard/WizardDriver.h"
 
 #include "app/PageRegistry.h"
+#include "pages/ComponentTable.h"
 #include "pages/UInstall2.h"
 #include "pages/UInstall4.h"
 #include "pages/UInstall5.h"
@@ -441,8 +442,7 @@ void TestControls::treeKeys()
     QCOMPARE(tree->currentItem(), page->treeNode(selected));
     QVERIFY(page->treeNode(selected)->isSelected());
     QCOMPARE(page->CurrentNodeIndex, selected);
-    QCOMPARE(page->Label1->caption(),
-             page->treeNode(selected) == page->CurrentNode ? page->Label1->caption() : QString());
+    QCOMPARE(page->Label1->caption(), componentTable()[selected].description);
     QVERIFY(page->treeNode(selected)->isExpanded() || page->treeNode(selected)->childCount() == 0 ||
             selected == start);
     if (page->treeNode(start)->childCount() == 0)
