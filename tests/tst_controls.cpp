@@ -190,8 +190,7 @@ void TestControls::cleanup()
 
 void TestControls::showComponents()
 {
-    page->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    BREVIX_CHECKED(showPage(page));
     // Every branch open, as the keypad's * opens them: the item view's own
     // expandAll would mark the leaves open too.
     for (int i = 0; i < page->nodeCount(); ++i) {
