@@ -113,7 +113,6 @@ private slots:
 private:
     QPoint nodePoint(int index, int dx);
     void moveAndClick(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton);
-    QList<int> images() const;
     ModalAnswer answer(Answer how);
 
     std::unique_ptr<PageRegistry> pages;
@@ -149,14 +148,6 @@ void TestComponents::moveAndClick(const QPoint& pos, Qt::MouseButton button)
     QTest::mouseMove(viewport, pos + QPoint(1, 1));
     QTest::mouseMove(viewport, pos);
     QTest::mouseClick(viewport, button, {}, pos);
-}
-
-QList<int> TestComponents::images() const
-{
-    QList<int> result;
-    for (int i = 0; i < page->nodeCount(); ++i)
-        result.append(page->componentImage(i));
-    return result;
 }
 
 ModalAnswer TestComponents::answer(Answer how)
@@ -618,7 +609,7 @@ void TestComponents::commands()
         expected[i] = image;
 
     BREVIX_CHECKED(showPage(page));
-    QCOMPARE(images(), initialImages());
+    QCOMPARE(componentImages(page), initialImages());
     if (node >= 0) {
         page->TreeView1->setCurrentItem(page->treeNode(node));
         QCOMPARE(page->CurrentNodeIndex, node);
@@ -626,7 +617,7 @@ void TestComponents::commands()
     QAction* item = page->findChild<QAction*>(command);
     QVERIFY(item);
     item->trigger();
-    QCOMPARE(images(), expected);
+    QCOMPARE(componentImages(page), expected);
     for (int i = 0; i < NodeTotal; ++i) {
         QCOMPARE(page->treeNode(i)->icon(0).pixmap(33, 16).toImage(),
                  page->ImageList1->pixmap(expected[i]).toImage());
@@ -680,7 +671,7 @@ void TestComponents::menuOpening()
         QVERIFY(!page->RxPopupMenu1->isVisible());
     }
     // Choosing nothing changes nothing.
-    QCOMPARE(images(), initialImages());
+    QCOMPARE(componentImages(page), initialImages());
 }
 
 void TestComponents::menuOpensAtScreenPoint()
@@ -767,7 +758,7 @@ void TestComponents::menuAtScreenEdgesKeepsClearOfPointer()
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(pointer));
     QCOMPARE(menu->isVisible(), onTheMenu);
     menu->hide();
-    QCOMPARE(images(), initialImages());
+    QCOMPARE(componentImages(page), initialImages());
 }
 
 void TestComponents::menuOpensOnIconWhenScrolledSideways_data()
@@ -835,7 +826,7 @@ void TestComponents::unsetSelectionUsesRootLevel()
     QTest::mouseMove(page->RxPopupMenu1, n1);
     QTest::mouseClick(page->RxPopupMenu1, Qt::LeftButton, {}, n1);
     QVERIFY(!page->RxPopupMenu1->isVisible());
-    QCOMPARE(images(), initialImages());
+    QCOMPARE(componentImages(page), initialImages());
 
     moveAndClick(QPoint(80, below.y()));
     QVERIFY(!page->RxPopupMenu1->isVisible());
@@ -858,7 +849,7 @@ void TestComponents::menuChoiceChangesNode()
     QList<int> expected = initialImages();
     for (int i = 1; i <= 14; ++i)
         expected[i] = 4;
-    QCOMPARE(images(), expected);
+    QCOMPARE(componentImages(page), expected);
 
     // N9, component not available, chosen with the keyboard.
     moveAndClick(icon);
@@ -867,7 +858,7 @@ void TestComponents::menuChoiceChangesNode()
     QCOMPARE(menu->highlighted(), 8);
     QTest::keyClick(menu, Qt::Key_Return);
     expected[1] = 2;
-    QCOMPARE(images(), expected);
+    QCOMPARE(componentImages(page), expected);
 }
 
 void TestComponents::menuItems()
@@ -1030,7 +1021,7 @@ void TestComponents::backAndForthKeepsEverything()
     QTest::keyClick(page->RxPopupMenu1, Qt::Key_Down);
     QTest::keyClick(page->RxPopupMenu1, Qt::Key_Down);
     QTest::keyClick(page->RxPopupMenu1, Qt::Key_Return);
-    const QList<int> changed = images();
+    const QList<int> changed = componentImages(page);
     QVERIFY(changed != initialImages());
     const QString description = page->Label1->caption();
 
@@ -1038,7 +1029,7 @@ void TestComponents::backAndForthKeepsEverything()
     QCOMPARE(visibleWindows(), QStringList{"fmInstall4"});
     pages->fmInstall4()->Hide();
     BREVIX_CHECKED(showPage(page));
-    QCOMPARE(images(), changed);
+    QCOMPARE(componentImages(page), changed);
     QVERIFY(page->treeNode(0)->isExpanded());
     QVERIFY(page->treeNode(15)->isExpanded());
     QVERIFY(!page->treeNode(1)->isExpanded());

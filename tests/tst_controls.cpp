@@ -509,9 +509,7 @@ void TestControls::menuKeys()
     QFETCH(bool, open);
     BREVIX_CHECKED(showComponents());
     select(0);
-    QList<int> before;
-    for (int i = 0; i < page->nodeCount(); ++i)
-        before.append(page->componentImage(i));
+    const QList<int> before = componentImages(page);
     page->TreeView1MenuKey();
     TRxPopupMenu* menu = page->RxPopupMenu1;
     QTRY_VERIFY(menu->isVisible());
@@ -521,10 +519,7 @@ void TestControls::menuKeys()
     QCOMPARE(menu->isVisible(), open);
     if (open)
         QCOMPARE(menu->highlighted(), highlighted);
-    QList<int> after;
-    for (int i = 0; i < page->nodeCount(); ++i)
-        after.append(page->componentImage(i));
-    QCOMPARE(after, before);
+    QCOMPARE(componentImages(page), before);
     menu->close();
 }
 

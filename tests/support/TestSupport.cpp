@@ -3,6 +3,7 @@
 
 #include "tests/support/TestSupport.h"
 
+#include "pages/UInstall5.h"
 #include "pages/UOnExit.h"
 
 #include <QApplication>
@@ -32,6 +33,14 @@ int expectedLevel(int index)
 int expectedImage(int index)
 {
     return index >= 0 && index < ComponentCount ? ComponentImages[index] - '0' : -1;
+}
+
+QList<int> componentImages(const TfmInstall5* page)
+{
+    QList<int> images;
+    for (int i = 0; i < page->nodeCount(); ++i)
+        images.append(page->componentImage(i));
+    return images;
 }
 
 void answerQuestion(TfmOnExit* question, Answer answer)

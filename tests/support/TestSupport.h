@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "tests/support/WidgetSupport.h"
 
+class TfmInstall5;
 class TfmOnExit;
 
 // How a user answers the abort question: its Yes or No button, a close
@@ -21,6 +22,10 @@ void answerQuestion(TfmOnExit* question, Answer answer);
 constexpr int ComponentCount = 176;
 int expectedLevel(int index);
 int expectedImage(int index);
+
+// The install-state image each node of the page's tree shows, in flat index
+// order.
+QList<int> componentImages(const TfmInstall5* page);
 
 // A test main that starts the application as the program does.
 #define BREVIX_TEST_MAIN(TestObject)                                                                         \
