@@ -108,6 +108,16 @@ const QStringList& forms()
     return names;
 }
 
+// Puts `text` on the clipboard; an empty text leaves the clipboard empty, as
+// when no program has put anything there.
+void putOnClipboard(const QString& text)
+{
+    if (text.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(text);
+}
+
 // Which items of the edit menu are enabled, as a row of six digits in the
 // menu's order: undo, cut, copy, paste, delete, select all.
 QString enabledItems(const TEditMenu* menu)
@@ -749,10 +759,7 @@ void TestControls::editMenuEnabledItems()
     else
         target->setText(text);
     target->setSelection(selectionStart, selectionLength);
-    if (clipboard.isEmpty())
-        QGuiApplication::clipboard()->clear();
-    else
-        QGuiApplication::clipboard()->setText(clipboard);
+    putOnClipboard(clipboard);
     TEditMenu* menu = openEditMenu(target);
     QVERIFY(menu);
     QCOMPARE(enabledItems(menu), enabled);
@@ -813,10 +820,7 @@ void TestControls::editMenuItemsDoTheirJob()
     QVERIFY(target);
     typeText(target, QStringLiteral("Пётр Иванов"));
     target->setSelection(selectionStart, selectionLength);
-    if (clipboardBefore.isEmpty())
-        QGuiApplication::clipboard()->clear();
-    else
-        QGuiApplication::clipboard()->setText(clipboardBefore);
+    putOnClipboard(clipboardBefore);
     TEditMenu* menu = openEditMenu(target);
     QVERIFY(menu);
     QAction* chosen = menu->findChild<QAction*>(item);
@@ -964,10 +968,7 @@ void TestControls::multiLinePaste()
     QTest::keyClick(target, Qt::Key_Left);
     for (int i = 0; i < selected; ++i)
         QTest::keyClick(target, Qt::Key_Right, Qt::ShiftModifier);
-    if (pasted.isEmpty())
-        QGuiApplication::clipboard()->clear();
-    else
-        QGuiApplication::clipboard()->setText(pasted);
+    putOnClipboard(pasted);
     if (how == QLatin1String("ctrl+v")) {
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     } else if (how == QLatin1String("shift+insert")) {
