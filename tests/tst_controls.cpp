@@ -660,18 +660,15 @@ TEditMenu* TestControls::openEditMenu(QLineEdit* target)
 
 void TestControls::editMenuOnEveryField_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("name");
-    QTest::newRow("name") << "fmInstall2"
-                          << "edName";
-    QTest::newRow("initials") << "fmInstall2"
-                              << "edIO";
-    QTest::newRow("organisation") << "fmInstall2"
-                                  << "edOrg";
-    QTest::newRow("destination path") << "fmInstall4"
-                                      << "edPath";
-    QTest::newRow("volume row editor") << "fmInstall4"
-                                       << "captionEditor";
+    QTest::newRow("name") << "fmInstall2" << "edName";
+    QTest::newRow("initials") << "fmInstall2" << "edIO";
+    QTest::newRow("organisation") << "fmInstall2" << "edOrg";
+    QTest::newRow("destination path") << "fmInstall4" << "edPath";
+    QTest::newRow("volume row editor") << "fmInstall4" << "captionEditor";
+    // clang-format on
 }
 
 // A right click opens the Russian edit menu, drawn as the classic menus are,
@@ -721,6 +718,7 @@ void TestControls::editMenuOnEveryField()
 
 void TestControls::editMenuEnabledItems_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
@@ -728,20 +726,14 @@ void TestControls::editMenuEnabledItems_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("enabled");
     // undo, cut, copy, paste, delete, select all
-    QTest::newRow("empty, empty clipboard") << "" << 0 << 0 << false << ""
-                                            << "000000";
-    QTest::newRow("empty, text on the clipboard") << "" << 0 << 0 << false << "abc"
-                                                  << "000100";
-    QTest::newRow("text, nothing selected") << "Иванов" << 0 << 0 << false << ""
-                                            << "000001";
-    QTest::newRow("text, part selected") << "Иванов" << 1 << 3 << false << ""
-                                         << "011011";
-    QTest::newRow("text, all selected") << "Иванов" << 0 << 6 << false << ""
-                                        << "011010";
-    QTest::newRow("typed, all selected, clipboard") << "Иванов" << 0 << 6 << true << "x"
-                                                    << "111110";
-    QTest::newRow("typed, nothing selected") << "Иванов" << 0 << 0 << true << ""
-                                             << "100001";
+    QTest::newRow("empty, empty clipboard") << "" << 0 << 0 << false << "" << "000000";
+    QTest::newRow("empty, text on the clipboard") << "" << 0 << 0 << false << "abc" << "000100";
+    QTest::newRow("text, nothing selected") << "Иванов" << 0 << 0 << false << "" << "000001";
+    QTest::newRow("text, part selected") << "Иванов" << 1 << 3 << false << "" << "011011";
+    QTest::newRow("text, all selected") << "Иванов" << 0 << 6 << false << "" << "011010";
+    QTest::newRow("typed, all selected, clipboard") << "Иванов" << 0 << 6 << true << "x" << "111110";
+    QTest::newRow("typed, nothing selected") << "Иванов" << 0 << 0 << true << "" << "100001";
+    // clang-format on
 }
 
 void TestControls::editMenuEnabledItems()
@@ -768,6 +760,7 @@ void TestControls::editMenuEnabledItems()
 
 void TestControls::editMenuItemsDoTheirJob_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
@@ -776,34 +769,14 @@ void TestControls::editMenuItemsDoTheirJob_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("clipboard");
     // The field holds "Пётр Иванов", typed, before each row.
-    QTest::newRow("undo") << "undo" << 0 << 0 << ""
-                          << ""
-                          << ""
-                          << "";
-    QTest::newRow("cut") << "cut" << 0 << 5 << ""
-                         << "Иванов"
-                         << ""
-                         << "Пётр ";
-    QTest::newRow("copy") << "copy" << 5 << 6 << ""
-                          << "Пётр Иванов"
-                          << "Иванов"
-                          << "Иванов";
-    QTest::newRow("paste over a selection") << "paste" << 0 << 4 << "Павел"
-                                            << "Павел Иванов"
-                                            << ""
-                                            << "Павел";
-    QTest::newRow("paste of two lines") << "paste" << 0 << 4 << "Павел\nПетров"
-                                        << "Павел Иванов"
-                                        << ""
-                                        << "Павел\nПетров";
-    QTest::newRow("delete") << "delete" << 4 << 7 << "x"
-                            << "Пётр"
-                            << ""
-                            << "x";
-    QTest::newRow("select all") << "selectAll" << 0 << 0 << ""
-                                << "Пётр Иванов"
-                                << "Пётр Иванов"
-                                << "";
+    QTest::newRow("undo") << "undo" << 0 << 0 << "" << "" << "" << "";
+    QTest::newRow("cut") << "cut" << 0 << 5 << "" << "Иванов" << "" << "Пётр ";
+    QTest::newRow("copy") << "copy" << 5 << 6 << "" << "Пётр Иванов" << "Иванов" << "Иванов";
+    QTest::newRow("paste over a selection") << "paste" << 0 << 4 << "Павел" << "Павел Иванов" << "" << "Павел";
+    QTest::newRow("paste of two lines") << "paste" << 0 << 4 << "Павел\nПетров" << "Павел Иванов" << "" << "Павел\nПетров";
+    QTest::newRow("delete") << "delete" << 4 << 7 << "x" << "Пётр" << "" << "x";
+    QTest::newRow("select all") << "selectAll" << 0 << 0 << "" << "Пётр Иванов" << "Пётр Иванов" << "";
+    // clang-format on
 }
 
 // Each item, chosen from the open menu, does its job on the field.
@@ -918,6 +891,7 @@ void TestControls::editMenuIsAccessible()
 
 void TestControls::multiLinePaste_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("pasted");
@@ -925,31 +899,20 @@ void TestControls::multiLinePaste_data()
     // The field holds "АБ" with the cursor between the two letters and
     // `selected` letters after it selected; nothing pasted is an empty
     // clipboard.
-    QTest::newRow("Ctrl+V, LF") << "ctrl+v" << 0 << "Пётр\nИванов"
-                                << "АПётрБ";
-    QTest::newRow("Ctrl+V, CR LF") << "ctrl+v" << 0 << "Пётр\r\nИванов\r\n"
-                                   << "АПётрБ";
-    QTest::newRow("Ctrl+V, CR") << "ctrl+v" << 0 << "Пётр\rИванов"
-                                << "АПётрБ";
-    QTest::newRow("Ctrl+V, line separator")
-        << "ctrl+v" << 0 << QStringLiteral("Пётр\u2028Иванов") << "АПётрБ";
-    QTest::newRow("Ctrl+V, a break first") << "ctrl+v" << 0 << "\nИванов"
-                                           << "АБ";
-    QTest::newRow("Ctrl+V, one line") << "ctrl+v" << 0 << "Пётр Иванов"
-                                      << "АПётр ИвановБ";
-    QTest::newRow("Shift+Insert") << "shift+insert" << 0 << "Пётр\nИванов"
-                                  << "АПётрБ";
-    QTest::newRow("the menu's paste") << "menu" << 0 << "Пётр\nИванов"
-                                      << "АПётрБ";
-    QTest::newRow("Ctrl+V over a selection") << "ctrl+v" << 1 << "Пётр\nИванов"
-                                             << "АПётр";
+    QTest::newRow("Ctrl+V, LF") << "ctrl+v" << 0 << "Пётр\nИванов" << "АПётрБ";
+    QTest::newRow("Ctrl+V, CR LF") << "ctrl+v" << 0 << "Пётр\r\nИванов\r\n" << "АПётрБ";
+    QTest::newRow("Ctrl+V, CR") << "ctrl+v" << 0 << "Пётр\rИванов" << "АПётрБ";
+    QTest::newRow("Ctrl+V, line separator") << "ctrl+v" << 0 << QStringLiteral("Пётр\u2028Иванов") << "АПётрБ";
+    QTest::newRow("Ctrl+V, a break first") << "ctrl+v" << 0 << "\nИванов" << "АБ";
+    QTest::newRow("Ctrl+V, one line") << "ctrl+v" << 0 << "Пётр Иванов" << "АПётр ИвановБ";
+    QTest::newRow("Shift+Insert") << "shift+insert" << 0 << "Пётр\nИванов" << "АПётрБ";
+    QTest::newRow("the menu's paste") << "menu" << 0 << "Пётр\nИванов" << "АПётрБ";
+    QTest::newRow("Ctrl+V over a selection") << "ctrl+v" << 1 << "Пётр\nИванов" << "АПётр";
     // A paste of nothing leaves the selection as it was.
-    QTest::newRow("Ctrl+V, nothing, over a selection") << "ctrl+v" << 1 << ""
-                                                       << "АБ";
-    QTest::newRow("Shift+Insert, nothing, over a selection") << "shift+insert" << 1 << ""
-                                                             << "АБ";
-    QTest::newRow("Ctrl+V, a break first, over a selection") << "ctrl+v" << 1 << "\nИванов"
-                                                             << "АБ";
+    QTest::newRow("Ctrl+V, nothing, over a selection") << "ctrl+v" << 1 << "" << "АБ";
+    QTest::newRow("Shift+Insert, nothing, over a selection") << "shift+insert" << 1 << "" << "АБ";
+    QTest::newRow("Ctrl+V, a break first, over a selection") << "ctrl+v" << 1 << "\nИванов" << "АБ";
+    // clang-format on
 }
 
 // A single-line field takes a pasted text up to its first line break, a
