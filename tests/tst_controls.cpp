@@ -129,7 +129,18 @@ QString enabledItems(const TEditMenu* menu)
     return digits;
 }
 
+// How the tree loses the keyboard focus: Tab to the buttons, a click on a
+// button, or another window made active.
+enum class FocusLoss { Tab, Click, OtherWindow };
+
+// How a text is pasted into a field: Ctrl+V, Shift+Insert or the edit menu's
+// paste.
+enum class Paste { CtrlV, ShiftInsert, Menu };
+
 } // namespace
+
+Q_DECLARE_METATYPE(FocusLoss)
+Q_DECLARE_METATYPE(Paste)
 
 class TestControls final : public QObject {
     Q_OBJECT
@@ -265,10 +276,10 @@ void TestControls::treeSelectionExtent()
 
 void TestControls::treeSelectionWithoutFocus_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Tab to the buttons") << "tab";
-    QTest::newRow("a click on a button") << "click";
-    QTest::newRow("another window active") << "window";
+    QTest::addColumn<FocusLoss>("how");
+    QTest::newRow("Tab to the buttons") << FocusLoss::Tab;
+    QTest::newRow("a click on a button") << FocusLoss::Click;
+    QTest::newRow("another window active") << FocusLoss::OtherWindow;
 }
 
 // Without the focus the tree shows no selection, as the classic tree does
@@ -276,7 +287,7 @@ void TestControls::treeSelectionWithoutFocus_data()
 // back highlighted with the focus.
 void TestControls::treeSelectionWithoutFocus()
 {
-    QFETCH(QString, how);
+    QFETCH(FocusLoss, how);
     BREVIX_CHECKED(showComponents());
     select(1);
     QTRY_VERIFY(tree->hasFocus());
@@ -284,17 +295,23 @@ void TestControls::treeSelectionWithoutFocus()
     QVERIFY(!boxOf(shot(tree->viewport()), Navy).isEmpty());
 
     std::unique_ptr<QWidget> other;
-    if (how == QLatin1String("tab")) {
+    switch (how) {
+    case FocusLoss::Tab:
         QTest::keyClick(tree, Qt::Key_Tab);
-    } else if (how == QLatin1String("click")) {
+        break;
+    case FocusLoss::Click:
         QTest::mouseClick(page->btnHelp, Qt::LeftButton);
-    } else {
+        break;
+    case FocusLoss::OtherWindow:
         other = std::make_unique<QWidget>();
         other->setObjectName(QStringLiteral("other"));
         other->resize(100, 100);
         other->show();
         QApplication::setActiveWindow(other.get());
         QTRY_COMPARE(QApplication::activeWindow(), other.get());
+        break;
+    default:
+        QFAIL("unknown way of losing the focus");
     }
     QTRY_VERIFY(!tree->hasFocus());
     QCoreApplication::processEvents();
@@ -892,26 +909,26 @@ void TestControls::editMenuIsAccessible()
 void TestControls::multiLinePaste_data()
 {
     // clang-format off
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Paste>("how");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("text");
     // The field holds "АБ" with the cursor between the two letters and
     // `selected` letters after it selected; nothing pasted is an empty
     // clipboard.
-    QTest::newRow("Ctrl+V, LF") << "ctrl+v" << 0 << "Пётр\nИванов" << "АПётрБ";
-    QTest::newRow("Ctrl+V, CR LF") << "ctrl+v" << 0 << "Пётр\r\nИванов\r\n" << "АПётрБ";
-    QTest::newRow("Ctrl+V, CR") << "ctrl+v" << 0 << "Пётр\rИванов" << "АПётрБ";
-    QTest::newRow("Ctrl+V, line separator") << "ctrl+v" << 0 << QStringLiteral("Пётр\u2028Иванов") << "АПётрБ";
-    QTest::newRow("Ctrl+V, a break first") << "ctrl+v" << 0 << "\nИванов" << "АБ";
-    QTest::newRow("Ctrl+V, one line") << "ctrl+v" << 0 << "Пётр Иванов" << "АПётр ИвановБ";
-    QTest::newRow("Shift+Insert") << "shift+insert" << 0 << "Пётр\nИванов" << "АПётрБ";
-    QTest::newRow("the menu's paste") << "menu" << 0 << "Пётр\nИванов" << "АПётрБ";
-    QTest::newRow("Ctrl+V over a selection") << "ctrl+v" << 1 << "Пётр\nИванов" << "АПётр";
+    QTest::newRow("Ctrl+V, LF") << Paste::CtrlV << 0 << "Пётр\nИванов" << "АПётрБ";
+    QTest::newRow("Ctrl+V, CR LF") << Paste::CtrlV << 0 << "Пётр\r\nИванов\r\n" << "АПётрБ";
+    QTest::newRow("Ctrl+V, CR") << Paste::CtrlV << 0 << "Пётр\rИванов" << "АПётрБ";
+    QTest::newRow("Ctrl+V, line separator") << Paste::CtrlV << 0 << QStringLiteral("Пётр\u2028Иванов") << "АПётрБ";
+    QTest::newRow("Ctrl+V, a break first") << Paste::CtrlV << 0 << "\nИванов" << "АБ";
+    QTest::newRow("Ctrl+V, one line") << Paste::CtrlV << 0 << "Пётр Иванов" << "АПётр ИвановБ";
+    QTest::newRow("Shift+Insert") << Paste::ShiftInsert << 0 << "Пётр\nИванов" << "АПётрБ";
+    QTest::newRow("the menu's paste") << Paste::Menu << 0 << "Пётр\nИванов" << "АПётрБ";
+    QTest::newRow("Ctrl+V over a selection") << Paste::CtrlV << 1 << "Пётр\nИванов" << "АПётр";
     // A paste of nothing leaves the selection as it was.
-    QTest::newRow("Ctrl+V, nothing, over a selection") << "ctrl+v" << 1 << "" << "АБ";
-    QTest::newRow("Shift+Insert, nothing, over a selection") << "shift+insert" << 1 << "" << "АБ";
-    QTest::newRow("Ctrl+V, a break first, over a selection") << "ctrl+v" << 1 << "\nИванов" << "АБ";
+    QTest::newRow("Ctrl+V, nothing, over a selection") << Paste::CtrlV << 1 << "" << "АБ";
+    QTest::newRow("Shift+Insert, nothing, over a selection") << Paste::ShiftInsert << 1 << "" << "АБ";
+    QTest::newRow("Ctrl+V, a break first, over a selection") << Paste::CtrlV << 1 << "\nИванов" << "АБ";
     // clang-format on
 }
 
@@ -920,7 +937,7 @@ void TestControls::multiLinePaste_data()
 // then shows what it holds.
 void TestControls::multiLinePaste()
 {
-    QFETCH(QString, how);
+    QFETCH(Paste, how);
     QFETCH(int, selected);
     QFETCH(QString, pasted);
     QFETCH(QString, text);
@@ -932,15 +949,22 @@ void TestControls::multiLinePaste()
     for (int i = 0; i < selected; ++i)
         QTest::keyClick(target, Qt::Key_Right, Qt::ShiftModifier);
     putOnClipboard(pasted);
-    if (how == QLatin1String("ctrl+v")) {
+    switch (how) {
+    case Paste::CtrlV:
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    } else if (how == QLatin1String("shift+insert")) {
+        break;
+    case Paste::ShiftInsert:
         QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
-    } else {
+        break;
+    case Paste::Menu: {
         TEditMenu* menu = openEditMenu(target);
         QVERIFY(menu);
         menu->pasteItem()->trigger();
         menu->close();
+        break;
+    }
+    default:
+        QFAIL("unknown way of pasting");
     }
     QCOMPARE(target->text(), text);
     QTest::mouseClick(customer->btnNext, Qt::LeftButton);
