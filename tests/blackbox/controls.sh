@@ -57,11 +57,6 @@ clipboard_is() {
     poll 2 clipboard_holds "$1" || fail "the clipboard holds \"$(clipboard)\", not \"$1\""
 }
 
-# running <pid>: the process is still there.
-running() {
-    kill -0 "$1" 2>/dev/null
-}
-
 # has_colour <file> <colour>: the picture has a pixel of that colour.
 has_colour() {
     convert "$1" -format %c histogram:info:- | grep -qi "$2"
@@ -94,7 +89,7 @@ edit_menu "$cust" $ED_ORG U0430
 edit_menu "$cust" $ED_ORG Up Return
 edit_menu "$cust" $ED_ORG U043A
 clipboard_is "First line"
-poll 2 not running "$clip" || { kill "$clip"; fail "xclip kept the clipboard"; }
+poll 2 not alive "$clip" || { kill "$clip"; fail "xclip kept the clipboard"; }
 wait "$clip" 2>/dev/null
 
 step "Delete on the organisation, still selected; Undo brings it back"

@@ -71,6 +71,11 @@ not() {
     ! "$@"
 }
 
+# alive <pid>: the process is still there.
+alive() {
+    kill -0 "$1" 2>/dev/null
+}
+
 display_written_or_gone() {
     [ -s "$BB_TMP/display" ] || ! kill -0 "$BB_XVFB" 2>/dev/null
 }
@@ -244,7 +249,7 @@ program_start() {
 }
 
 program_running() {
-    kill -0 "$BB_CHILD" 2>/dev/null
+    alive "$BB_CHILD"
 }
 
 # reap_program: the program, which has ended, ended with status 0.

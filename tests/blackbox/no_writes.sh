@@ -71,10 +71,6 @@ find_traced() {
     BB_APP=$(grep -l "^execve(\"$1\"" "$trace/$2"/t.* 2>/dev/null | head -n1 | sed 's/.*\.//') && [ -n "$BB_APP" ]
 }
 
-alive() {
-    kill -0 "$1" 2>/dev/null
-}
-
 # traced_end <run>: the program has ended with status 0, and nothing it
 # started is left: strace follows every process to its end, so it ends too.
 traced_end() {
