@@ -224,11 +224,11 @@ panel_start() {
     *) return 0 ;;
     esac
     BB_PANEL=$!
-    i=0
-    until xwininfo -root -tree 2>/dev/null | grep -q "(\"$panel_class\" "; do
-        i=$((i + 1)); [ $i -gt 200 ] && fail "the $panel_class task bar did not come up"
-        sleep 0.05
-    done
+    wait_for 10 "the $panel_class task bar did not come up" panel_up
+}
+
+panel_up() {
+    xwininfo -root -tree 2>/dev/null | grep -q "(\"$panel_class\" "
 }
 
 desktop_stop() {
@@ -285,15 +285,16 @@ taskbar_entries() {
     done
 }
 
+# one_entry <title>: the program has exactly one task-bar entry, with that
+# title; sets entries to what the task bar shows.
+one_entry() {
+    entries=$(taskbar_entries) && [ "$(echo "$entries" | grep -c .)" -eq 1 ] && [ "${entries#* }" = "$1" ]
+}
+
 # expect_entry <title>: the program has exactly one task-bar entry, named
 # <title> as window and as icon; sets ENTRY to its window.
 expect_entry() {
-    i=0
-    until entries=$(taskbar_entries) && [ "$(echo "$entries" | grep -c .)" -eq 1 ] &&
-        [ "${entries#* }" = "$1" ]; do
-        i=$((i + 1)); [ $i -gt 40 ] && fail "the task bar shows [$(echo "$entries" | tr '\n' ';')], not one entry \"$1\""
-        sleep 0.05
-    done
+    poll 2 one_entry "$1" || fail "the task bar shows [$(echo "$entries" | tr '\n' ';')], not one entry \"$1\""
     ENTRY=${entries%% *}
     icon=$(xprop -id "$ENTRY" -notype _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^_NET_WM_ICON_NAME = "\(.*\)"$/\1/p')
     [ "$icon" = "$1" ] || fail "the entry's icon name is \"$icon\", not \"$1\""
