@@ -81,10 +81,12 @@ display_written_or_gone() {
 }
 
 # x_server_start: a private X server, reachable; sets DISPLAY. Its screen is
-# 1024 × 768 unless BB_SCREEN_SIZE says otherwise.
+# 1024 × 768 unless BB_SCREEN_SIZE says otherwise. It keeps its keymap while
+# no client is connected, as a desktop's server does for its session: by
+# default it resets as each setting-up tool disconnects.
 x_server_start() {
     rm -f "$BB_TMP/display"
-    Xvfb -displayfd 4 -screen 0 "${BB_SCREEN_SIZE:-1024x768}x24" -nolisten tcp -dpi 96 4>"$BB_TMP/display" 9>&- 2>"$BB_TMP/xvfb.log" &
+    Xvfb -displayfd 4 -screen 0 "${BB_SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset -dpi 96 4>"$BB_TMP/display" 9>&- 2>"$BB_TMP/xvfb.log" &
     BB_XVFB=$!
     # Until it writes its display number or gives up (the number was taken).
     poll 10 display_written_or_gone
@@ -160,6 +162,9 @@ cyrillic_keys() {
         printf 'keycode %s = U%04X U%04X\n' "$1" "$lower" "$upper"
         shift
     done | xmodmap -
+    # The server holds them: otherwise xdotool remaps again and letters go.
+    [ "$(xmodmap -pke | grep -o 'U04[0-9A-F][0-9A-F]' | sort -u | wc -l)" -eq 66 ] ||
+        fail "the X server did not keep the Cyrillic keys"
 }
 
 desktop_start() {
