@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -78,7 +79,12 @@ void TestProgress::cleanup()
 void TestProgress::showAndTick(int ticks)
 {
     progress->Show();
-    QVERIFY(QTest::qWaitForWindowActive(progress));
+    {
+        // The wait runs the event loop: a tick of the real timer there, on a
+        // loaded machine, would put every count after it off by one.
+        const QSignalBlocker realTimerHeld(progress->Timer1);
+        QVERIFY(QTest::qWaitForWindowActive(progress));
+    }
     // The handler runs as the timer would run it; no event is processed in
     // between, so the real timer adds no tick of its own.
     for (int i = 0; i < ticks; ++i)
@@ -109,8 +115,7 @@ void TestProgress::atCreation()
 
 void TestProgress::showStartsTheTimer()
 {
-    progress->Show();
-    QVERIFY(QTest::qWaitForWindowActive(progress));
+    BREVIX_CHECKED(showAndTick(0));
     QVERIFY(progress->Timer1->isActive());
     QCOMPARE(pages->title().text(), progress->windowTitle());
     QCOMPARE(QApplication::focusWidget(), progress->Button1);
@@ -216,6 +221,8 @@ void TestProgress::everyTickIsDrawn()
     TProgressBar* bar = progress->ProgressBar1;
     const QColor highlight = bar->palette().color(QPalette::Highlight);
     const QRect area = bar->fillArea();
+    // Each paint runs the event loop, where the real timer must add nothing.
+    const QSignalBlocker realTimerHeld(progress->Timer1);
     for (int position = 1; position <= 3; ++position) {
         progress->Timer1Timer();
         QCOMPARE(bar->value(), position);
