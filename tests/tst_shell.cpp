@@ -503,10 +503,12 @@ void TestShell::timedScreensRunByThemselves()
     TfmPrepear1* main = pages->fmPrepear1();
     TfmInstall1* start = pages->fmInstall1();
     main->Timer1->setInterval(30);
-    start->Timer1->setInterval(30);
     main->Show();
+    // The start page keeps its own interval until it has been seen: a short
+    // one could run out between two looks on a loaded machine.
     QTRY_COMPARE(visibleWindows(), QStringList{"fmInstall1"});
     QVERIFY(start->Timer1->isActive());
+    start->Timer1->setInterval(30);
     QTRY_COMPARE(visibleWindows(), QStringList{"fmInstall2"});
     QVERIFY(!main->Timer1->isActive());
     QVERIFY(!start->Timer1->isActive());
