@@ -318,15 +318,6 @@ void expandBranches(TfmInstall5* page)
     }
 }
 
-// Holds every page's timers, so that no page moves on by itself.
-void stopTimers(const PageRegistry& registry)
-{
-    for (TPage* page : registry.pages()) {
-        for (QTimer* timer : page->findChildren<QTimer*>())
-            timer->stop();
-    }
-}
-
 bool isControl(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||

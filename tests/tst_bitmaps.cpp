@@ -238,6 +238,7 @@ private:
 void TestBitmaps::initTestCase()
 {
     m_pages = std::make_unique<PageRegistry>();
+    stopTimers(*m_pages);
 }
 
 void TestBitmaps::cleanupTestCase()

@@ -122,6 +122,7 @@ private:
 void TestComponents::init()
 {
     pages = std::make_unique<PageRegistry>();
+    stopTimers(*pages);
     page = pages->fmInstall5();
 }
 

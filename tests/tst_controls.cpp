@@ -195,6 +195,7 @@ private:
 void TestControls::init()
 {
     pages = std::make_unique<PageRegistry>();
+    stopTimers(*pages);
     page = pages->fmInstall5();
     tree = page->TreeView1;
     QGuiApplication::clipboard()->clear();

@@ -88,10 +88,7 @@ private:
 void TestFrame::init()
 {
     pages = std::make_unique<PageRegistry>();
-    for (TPage* page : pages->pages()) {
-        for (QTimer* timer : page->findChildren<QTimer*>())
-            timer->stop();
-    }
+    stopTimers(*pages);
 }
 
 void TestFrame::cleanup()

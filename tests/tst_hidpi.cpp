@@ -232,10 +232,7 @@ private:
 void TestHighDpi::init()
 {
     registry = std::make_unique<PageRegistry>();
-    for (TPage* page : registry->pages()) {
-        for (QTimer* timer : page->findChildren<QTimer*>())
-            timer->stop();
-    }
+    stopTimers(*registry);
 }
 
 void TestHighDpi::cleanup()

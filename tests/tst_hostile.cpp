@@ -194,7 +194,7 @@ void TestHostile::initTestCase()
     QApplication::setCursorFlashTime(0);
     // The licence page as Next shows it after empty fields.
     pages = std::make_unique<PageRegistry>();
-    pages->fmPrepear1()->Timer1->stop();
+    stopTimers(*pages);
     pages->fmInstall2()->Show();
     qint64 ms = 0;
     m_emptyLicence = licenceAfterNext(&ms);
@@ -204,7 +204,7 @@ void TestHostile::initTestCase()
 void TestHostile::init()
 {
     pages = std::make_unique<PageRegistry>();
-    pages->fmPrepear1()->Timer1->stop();
+    stopTimers(*pages);
 }
 
 void TestHostile::cleanup()

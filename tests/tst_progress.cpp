@@ -65,6 +65,7 @@ private:
 void TestProgress::init()
 {
     pages = std::make_unique<PageRegistry>();
+    stopTimers(*pages);
     progress = pages->fmInstall();
 }
 

@@ -291,10 +291,7 @@ void TestText::initTestCase()
     registry = std::make_unique<PageRegistry>();
     // The timed screens would move on by themselves while a test runs, and
     // take the activation from the page it shows.
-    for (TPage* page : registry->pages()) {
-        for (QTimer* timer : page->findChildren<QTimer*>())
-            timer->stop();
-    }
+    stopTimers(*registry);
 }
 
 void TestText::cleanupTestCase()

@@ -201,6 +201,7 @@ private:
 void TestWizard::init()
 {
     pages = std::make_unique<PageRegistry>();
+    stopTimers(*pages);
 }
 
 void TestWizard::cleanup()

@@ -3,11 +3,13 @@
 
 #include "tests/support/TestSupport.h"
 
+#include "app/PageRegistry.h"
 #include "pages/UInstall5.h"
 #include "pages/UOnExit.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -60,4 +62,12 @@ void answerQuestion(TfmOnExit* question, Answer answer)
         return;
     }
     QFAIL("unknown answer");
+}
+
+void stopTimers(const PageRegistry& registry)
+{
+    for (TPage* page : registry.pages()) {
+        for (QTimer* timer : page->findChildren<QTimer*>())
+            timer->stop();
+    }
 }

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "tests/support/WidgetSupport.h"
 
+class PageRegistry;
 class TfmInstall5;
 class TfmOnExit;
 
@@ -26,6 +27,12 @@ int expectedImage(int index);
 // The install-state image each node of the page's tree shows, in flat index
 // order.
 QList<int> componentImages(const TfmInstall5* page);
+
+// Holds every page's timers, so that no page moves on by itself. A suite
+// that starts inside the setup needs it: the preparation window's timer runs
+// from the page set's creation and would bring up the start page, and that
+// one the customer page, over whatever the suite shows.
+void stopTimers(const PageRegistry& registry);
 
 // A test main that starts the application as the program does.
 #define BREVIX_TEST_MAIN(TestObject)                                                                         \
