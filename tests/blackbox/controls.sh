@@ -95,9 +95,9 @@ wait "$clip" 2>/dev/null
 step "Delete on the organisation, still selected; Undo brings it back"
 # Down walks the items one by one: Undo, Cut, Copy, Paste, Delete.
 edit_menu "$cust" $ED_ORG Down Down Down Down Down Return
-# An empty field is blank white.
-grab_steady "$cust" 187 236 244 17 "$shots/org-empty.png"
-[ "$(colours "$shots/org-empty.png")" -eq 1 ] || fail "the organisation field is not empty after Delete"
+# An empty field is blank white, once the program has painted it: a
+# loaded program may still show the old text for a while.
+wait_for 5 "the organisation field is not empty after Delete" shows_blank "$cust" 187 236 244 17 "$shots/org-empty.png"
 edit_menu "$cust" $ED_ORG Down Return
 # Undo brings the text back selected, as it was.
 edit_menu "$cust" $ED_ORG U043A
