@@ -58,17 +58,25 @@ band_shows() {
     [ "$(band_colours "$1" "$2" "$3" "$4")" = "$5" ]
 }
 
-# untouched_around <id>: a band 8 pixels wide just outside the window's
-# frame, on each side, shows the background and nothing else.
-untouched_around() {
+# touched_beside <id>: prints the first band, 8 pixels wide just outside the
+# window's frame, that shows more than the background, and what it shows;
+# fails where every side shows the background and nothing else.
+touched_beside() {
     set -- $(frame_origin "$1") $(window_size "$1")
     x=$1 y=$2 w=$3 h=$4
     background="$(band_colours $((x - 40)) $((y + h / 2)) 1 1)"
     for band in "$((x - 8)) $((y - 8)) $((w + 16)) 8" "$((x - 8)) $((y + h)) $((w + 16)) 8" \
         "$((x - 8)) $((y - 8)) 8 $((h + 16))" "$((x + w)) $((y - 8)) 8 $((h + 16))"; do
-        poll 2 band_shows $band "$background" ||
-            fail "beside the window ($band) the screen shows $(band_colours $band), not only the background $background"
+        if ! poll 2 band_shows $band "$background"; then
+            echo "($band) the screen shows $(band_colours $band), not only the background $background"
+            return 0
+        fi
     done
+    return 1
+}
+
+untouched_around() {
+    if touched=$(touched_beside "$1"); then fail "beside the window $touched"; fi
 }
 
 # find_other <window name>: sets id to the shown window of that name, of any
@@ -95,10 +103,21 @@ BB_CONTROL=$!
 shadowed control
 
 step "the preparation window"
-program_start "$1"
-wait_page prep 10
-sleep 0.5
-untouched_around "$WIN"
+# It is up for 3 s only. Where the checks outlast it on a loaded machine,
+# they saw the next page, and the program starts again.
+attempt=1
+while :; do
+    program_start "$1"
+    wait_page prep 10
+    sleep 0.5
+    touched=$(touched_beside "$WIN") || break
+    page_shown prep && fail "beside the window $touched"
+    [ $attempt -lt 3 ] || fail "the preparation window went before it was checked, $attempt times"
+    attempt=$((attempt + 1))
+    echo "the preparation window went before it was checked, starting the program again"
+    kill "$BB_APP"
+    wait "$BB_APP" 2>/dev/null
+done
 
 step "the customer page"
 wait_page start 10
