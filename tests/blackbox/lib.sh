@@ -117,6 +117,34 @@ wm_up_or_gone() {
     wm_up || ! kill -0 "$BB_WM" 2>/dev/null
 }
 
+# compositor_owned: a compositing manager holds the screen's selection, as
+# it does once it composites.
+compositor_owned() {
+    python3 -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+owner = display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"_NET_WM_CM_S0", 0))
+display and x.XCloseDisplay(display)
+sys.exit(0 if owner else 1)'
+}
+
+# wm_composites: the window manager is up and, where it is the suite's
+# compositor, compositing.
+wm_composites() {
+    wm_up && { [ "${BB_COMPOSITOR:-}" != "$BB_WINDOW_MANAGER" ] || compositor_owned; }
+}
+
+wm_composites_or_gone() {
+    wm_composites || ! kill -0 "$BB_WM" 2>/dev/null
+}
+
 # wm_start: the window manager, up once it owns the screen's WM selection.
 wm_start() {
     case $BB_WINDOW_MANAGER in
@@ -138,8 +166,11 @@ wm_start() {
     *) fail "no window manager \"$BB_WINDOW_MANAGER\"" ;;
     esac
     BB_WM=$!
-    poll 5 wm_up_or_gone
-    if ! wm_up; then
+    # Its compositor may fail to start on a loaded machine (xfwm4 then logs
+    # "Another compositing manager is running"), and the window manager
+    # goes on without it: it is started again, as one that did not come up.
+    poll 10 wm_composites_or_gone
+    if ! wm_composites; then
         echo "the window manager did not come up, starting it again:" >&2
         cat "$BB_TMP/wm.log" >&2
         kill "$BB_WM" 2>/dev/null; wait "$BB_WM" 2>/dev/null
@@ -544,6 +575,12 @@ same_picture() {
 # colours <file>: how many colours a picture has (1 for a blank area).
 colours() {
     convert "$1" -format %k info:
+}
+
+# shows_blank <id> <left> <top> <width> <height> <file>: the rectangle shows
+# one colour now; the grab is kept in the file.
+shows_blank() {
+    grab "$@" && [ "$(colours "$6")" -eq 1 ]
 }
 
 # popup_ids: the program's shown popups (menus), which the window manager
