@@ -113,10 +113,6 @@ wm_up() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-wm_up_or_gone() {
-    wm_up || ! kill -0 "$BB_WM" 2>/dev/null
-}
-
 # compositor_owned: a compositing manager holds the screen's selection, as
 # it does once it composites.
 compositor_owned() {
