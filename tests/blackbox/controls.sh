@@ -30,12 +30,6 @@ edit_menu() {
     wait_popup
     shift 4
     keys "$@"
-    # On a loaded machine a Cyrillic letter typed right after the menu came
-    # up can be lost; a single accelerator is pressed again, as a user would.
-    if ! poll 2 no_popup && [ $# -eq 1 ]; then
-        echo "pressing $1 again"
-        keys "$1"
-    fi
     wait_no_popup
     # The next right click at the same place within the double-click time
     # would be the second click of a double click, which goes to the menu
